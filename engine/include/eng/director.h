@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "eng/action_manager.h"
+#include "eng/assets.h"
+#include "eng/layer.h"
+#include "eng/random.h"
+#include "eng/scheduler.h"
+#include "eng/touch.h"
+
+namespace eng {
+
+
+// Owns the running scene and the frame loop. One tick, in order: deliver queued input; run due timers; step
+// actions; apply a pending scene change; release nodes removed during the tick; draw.
+class Director {
+ public:
+  static constexpr Size kDesignSize{1024, 768};
+
+  static Director& instance();
+  static bool exists();
+  // Ends the running scenes and everything they hold; the next instance() starts afresh.
+  static void destroy();
+
+  // The window in pixels; the design canvas is always kDesignSize, stretched to fit exactly.
+  void setFrameSize(Size pixels) { frameSize_ = pixels; }
+  Size frameSize() const { return frameSize_; }
+  Size winSize() const { return kDesignSize; }
+  Vec2 windowToDesign(Vec2 window) const;
+  Vec2 designToWindow(Vec2 design) const;
+
+  void runWithScene(Ref<Scene> scene);
+  // Takes effect at the end of the tick.
+  void replaceScene(Ref<Scene> scene);
+  // The outgoing scene goes dark over the first half, the new one brightens over the second. Both run
+  // meanwhile; touch is suspended; the outgoing scene is released when the fade ends.
+  void replaceScene(Ref<Scene> scene, double fadeSeconds);
+  Scene* runningScene() const { return running_; }
+  Scene* outgoingScene() const { return outgoing_; }
+  bool isFading() const { return outgoing_ != nullptr; }
+  // 0 = no darkening, 1 = black; what the renderer lays over the scene it draws.
+  float fadeDarkness() const;
+  Scene* sceneToDraw() const;
+
+  // The background hook stops the loop, the foreground hook starts it again.
+  void stopAnimation() { animating_ = false; }
+  void startAnimation() { animating_ = true; }
+  bool isAnimating() const { return animating_; }
+
+  void tick();
+  int64_t ticks() const { return now_; }
+  double seconds() const { return secondsFor(now_); }
+  bool inTick() const { return inTick_; }
+
+  // Input arrives in window pixels and is delivered at the start of the next tick.
+  void queueTouch(TouchPhase phase, int id, Vec2 windowPoint);
+  void queueBackKey();
+
+  Scheduler& scheduler() { return scheduler_; }
+  ActionManager& actions() { return actions_; }
+  TouchDispatcher& touchDispatcher() { return touch_; }
+  Assets& assets() { return assets_; }
+  Random& random() { return random_; }
+
+
+  // Keeps a removed node alive until the end of the tick, so a callback may remove its own node.
+  void releaseLater(Ref<Node> node) { graveyard_.push_back(std::move(node)); }
+  // Order numbers for children; a later number draws in front within the same z.
+  uint64_t nextArrival() { return ++arrival_; }
+
+  ~Director();
+
+ private:
+  Director() = default;
+  struct InputEvent {
+    bool backKey;
+    TouchPhase phase;
+    int id;
+    Vec2 window;
+  };
+  void deliverInput();
+  void deliverBackKey();
+  void applySceneChange();
+  void endScene(Ref<Scene>& scene);
+
+  Size frameSize_ = kDesignSize;
+  Ref<Scene> running_;
+  Ref<Scene> outgoing_;
+  Ref<Scene> pending_;
+  double pendingFade_ = 0;
+  int64_t fadeStart_ = 0;
+  int64_t fadeTicks_ = 0;
+  bool animating_ = true;
+  bool inTick_ = false;
+  int64_t now_ = 0;
+  uint64_t arrival_ = 0;
+  std::deque<InputEvent> input_;
+  std::vector<Ref<Node>> graveyard_;
+  Scheduler scheduler_;
+  ActionManager actions_;
+  TouchDispatcher touch_;
+  Assets assets_;
+  Random random_;
+};
+
+inline Director& director() { return Director::instance(); }
+
+}  // namespace eng

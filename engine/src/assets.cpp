@@ -1,0 +1,111 @@
+#include "eng/assets.h"
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "eng/log.h"
+
+namespace eng {
+
+namespace {
+
+std::vector<std::string> splitTabs(const std::string& line) {
+  std::vector<std::string> out;
+  std::string field;
+  std::istringstream in(line);
+  while (std::getline(in, field, '\t')) out.push_back(field);
+  return out;
+}
+
+}  // namespace
+
+bool isSafeAssetName(const std::string& name) {
+  if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
+  if (name.find('\0') != std::string::npos || name.find('\\') != std::string::npos) return false;
+  std::istringstream in(name);
+  std::string part;
+  while (std::getline(in, part, '/'))
+    if (part == "..") return false;
+  return true;
+}
+
+bool Assets::loadManifest(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) {
+    log(LogLevel::Warning, "asset manifest \"%s\" cannot be read", path.c_str());
+    return false;
+  }
+  std::string line;
+  int lineNo = 0;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    if (line.empty() || line[0] == '#') continue;
+    auto f = splitTabs(line);
+    if (f.size() < 4) {
+      log(LogLevel::Warning, "%s:%d: expected name, width, height, kind", path.c_str(), lineNo);
+      continue;
+    }
+    Entry e;
+    e.kind = f[3];
+    e.label = f.size() > 4 && f[4] != "-" ? f[4] : "";
+    if (f[1] != "-") {
+      try {
+        e.size = Size(std::stof(f[1]), std::stof(f[2]));
+      } catch (const std::exception&) {
+        log(LogLevel::Warning, "%s:%d: bad size", path.c_str(), lineNo);
+        continue;
+      }
+    }
+    manifest_[f[0]] = e;
+  }
+  sizeCache_.clear();
+  return true;
+}
+
+const Assets::Entry* Assets::manifestEntry(const std::string& name) const {
+  auto it = manifest_.find(name);
+  return it == manifest_.end() ? nullptr : &it->second;
+}
+
+std::optional<std::string> Assets::fullPath(const std::string& name) const {
+  if (!isSafeAssetName(name)) return std::nullopt;
+  if (root_.empty()) return name;
+  return root_ + "/" + name;
+}
+
+bool Assets::exists(const std::string& name) const {
+  auto path = fullPath(name);
+  return path && std::ifstream(*path).good();
+}
+
+Size Assets::imageSize(const std::string& name) {
+  auto cached = sizeCache_.find(name);
+  if (cached != sizeCache_.end()) return cached->second;
+  Size size = kFallbackSize;
+  auto path = fullPath(name);
+  if (auto fromFile = path ? pngSize(*path) : std::nullopt) {
+    size = *fromFile;
+  } else if (const Entry* e = manifestEntry(name)) {
+    size = e->size;
+  } else {
+    log(LogLevel::Warning, "image \"%s\" is neither in the asset folder nor in the manifest", name.c_str());
+  }
+  sizeCache_[name] = size;
+  return size;
+}
+
+std::optional<Size> pngSize(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char h[24];
+  if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return std::nullopt;
+  static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  for (int i = 0; i < 8; ++i)
+    if (h[i] != sig[i]) return std::nullopt;
+  auto be32 = [&](int at) {
+    return (uint32_t(h[at]) << 24) | (uint32_t(h[at + 1]) << 16) | (uint32_t(h[at + 2]) << 8) | h[at + 3];
+  };
+  return Size(static_cast<float>(be32(16)), static_cast<float>(be32(20)));
+}
+
+}  // namespace eng

@@ -1,0 +1,64 @@
+#include "harness.h"
+
+#include <algorithm>
+
+#include "eng/director.h"
+
+namespace test {
+
+Harness::Harness() {
+  eng::Director& d = eng::director();
+  d.random().reseed(12345);
+  d.assets().loadManifest(GLIMBERY_MANIFEST);
+}
+
+Harness::~Harness() = default;
+
+void Harness::run(eng::Ref<eng::Scene> scene) { eng::director().runWithScene(std::move(scene)); }
+
+eng::Scene* Harness::scene() const { return eng::director().runningScene(); }
+
+eng::Layer* Harness::layer() const {
+  if (!scene()) return nullptr;
+  for (const auto& child : scene()->children())
+    if (auto* l = dynamic_cast<eng::Layer*>(child.get())) return l;
+  return nullptr;
+}
+
+eng::Vec2 Harness::centerOf(const eng::Node* node) {
+  eng::Vec2 c = node->boundingBox().center();
+  return node->parent() ? node->parent()->convertToWorldSpace(c) : c;
+}
+
+void Harness::tap(eng::Vec2 p) {
+  int id = nextTouch_++;
+  host_.touchDown(id, p);
+  host_.advanceTicks(1);
+  host_.touchUp(id, p);
+  host_.advanceTicks(1);
+}
+
+void Harness::tap(const eng::Node* node) { tap(centerOf(node)); }
+
+void Harness::drag(eng::Vec2 from, eng::Vec2 to, double seconds) {
+  int id = nextTouch_++;
+  host_.touchDown(id, from);
+  host_.advanceTicks(1);
+  int64_t steps = std::max<int64_t>(1, eng::ticksFor(seconds));
+  for (int64_t i = 1; i <= steps; ++i) {
+    float t = static_cast<float>(i) / static_cast<float>(steps);
+    host_.touchMove(id, from + (to - from) * t);
+    host_.advanceTicks(1);
+  }
+  host_.touchUp(id, to);
+  host_.advanceTicks(1);
+}
+
+void Harness::drag(const eng::Node* from, eng::Vec2 to, double seconds) { drag(centerOf(from), to, seconds); }
+
+void Harness::back() {
+  host_.backKey();
+  host_.advanceTicks(1);
+}
+
+}  // namespace test

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "eng/headless.h"
+#include "eng/layer.h"
+
+namespace test {
+
+// Boots a fresh engine on the headless backend and drives it the way a player would: taps and drags at
+// design points or on the nodes a screen shows, and game time advanced in whole ticks.
+class Harness {
+ public:
+  Harness();
+  ~Harness();
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  void run(eng::Ref<eng::Scene> scene);
+  eng::Scene* scene() const;
+  // The first layer of the running scene (the screen).
+  eng::Layer* layer() const;
+
+  void advance(double seconds) { host_.advanceSeconds(seconds); }
+  void advanceTicks(int64_t ticks) { host_.advanceTicks(ticks); }
+
+  // A press and a release one tick apart.
+  void tap(eng::Vec2 design);
+  void tap(const eng::Node* node);
+  // Press at `from`, move a step every tick, release at `to` after `seconds`.
+  void drag(eng::Vec2 from, eng::Vec2 to, double seconds);
+  void drag(const eng::Node* from, eng::Vec2 to, double seconds);
+  void back();
+
+  // The centre of a node's box in design units.
+  static eng::Vec2 centerOf(const eng::Node* node);
+
+  eng::HeadlessHost& host() { return host_; }
+
+ private:
+  eng::HeadlessHost host_;
+  int nextTouch_ = 1;
+};
+
+}  // namespace test

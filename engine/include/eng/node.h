@@ -13,6 +13,7 @@
 namespace eng {
 
 class Action;
+class Renderer;
 struct Touch;
 
 // Names a scheduled callback on its node, so that scheduling it again updates it instead of adding a second.
@@ -140,6 +141,9 @@ class Node : public RefCounted {
   bool isScheduled(void (T::*method)()) const {
     return isScheduled(timerKeyOf(method));
   }
+
+  // The node's own picture, given its node-to-world transform; the renderer walks the children.
+  virtual void draw(Renderer&, const Affine&) {}
 
 
  protected:

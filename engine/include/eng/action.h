@@ -32,8 +32,8 @@ class Action : public RefCounted {
   explicit Action(double duration) : duration_(duration < 0 ? 0 : duration) {}
   void setDone(bool d) { done_ = d; }
 
-  // Time comparisons tolerate the rounding of summed durations.
-  static constexpr double kEpsilon = 1e-9;
+  // Time comparisons tolerate the rounding of summed durations, also of durations given as float.
+  static constexpr double kEpsilon = 1e-6;
 
  private:
   double duration_;

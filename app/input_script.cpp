@@ -1,0 +1,107 @@
+#include "input_script.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace script {
+
+namespace {
+
+// Splits on blanks; a '#' starts a comment.
+std::vector<std::string> words(const std::string& line) {
+  std::istringstream in(line.substr(0, line.find('#')));
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+std::optional<double> number(const std::string& w) {
+  std::istringstream in(w);
+  double v;
+  if (!(in >> v) || !in.eof() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+struct LineParser {
+  const std::vector<std::string>& w;
+  std::string error;
+
+  bool arity(size_t n) {
+    if (w.size() == n + 1) return true;
+    error = w[0] + " takes " + std::to_string(n) + (n == 1 ? " argument" : " arguments");
+    return false;
+  }
+  std::optional<double> num(size_t i) {
+    auto v = number(w[i]);
+    if (!v) error = "\"" + w[i] + "\" is not a number";
+    return v;
+  }
+  std::optional<double> duration(size_t i) {
+    auto v = num(i);
+    if (v && *v < 0) {
+      error = "a time cannot be negative";
+      return std::nullopt;
+    }
+    return v;
+  }
+  std::optional<eng::Vec2> point(size_t i) {
+    auto x = num(i);
+    auto y = x ? num(i + 1) : std::nullopt;
+    if (!y) return std::nullopt;
+    return eng::Vec2(static_cast<float>(*x), static_cast<float>(*y));
+  }
+
+  std::optional<Command> command() {
+    const std::string& verb = w[0];
+    if (verb == "wait") {
+      if (!arity(1)) return std::nullopt;
+      if (auto s = duration(1)) return Wait{*s};
+    } else if (verb == "tap") {
+      if (!arity(2)) return std::nullopt;
+      if (auto p = point(1)) return Tap{*p};
+    } else if (verb == "drag") {
+      if (!arity(5)) return std::nullopt;
+      auto from = point(1);
+      auto to = from ? point(3) : std::nullopt;
+      auto s = to ? duration(5) : std::nullopt;
+      if (s) return Drag{*from, *to, *s};
+    } else if (verb == "back") {
+      if (arity(0)) return Back{};
+    } else if (verb == "shot") {
+      if (!arity(1)) return std::nullopt;
+      // The shot lands in the shots folder and nowhere else.
+      if (w[1].find('/') != std::string::npos || w[1].find('\\') != std::string::npos || w[1][0] == '.') {
+        error = "a shot name is a plain file name";
+        return std::nullopt;
+      }
+      return Shot{w[1]};
+    } else if (verb == "expect-scene") {
+      if (arity(1)) return ExpectScene{w[1]};
+    } else {
+      error = "unknown command \"" + verb + "\"";
+    }
+    return std::nullopt;
+  }
+};
+
+}  // namespace
+
+Parsed parse(const std::string& text) {
+  Parsed out;
+  std::istringstream in(text);
+  std::string line;
+  for (int n = 1; std::getline(in, line); ++n) {
+    auto w = words(line);
+    if (w.empty()) continue;
+    LineParser p{w, {}};
+    if (auto c = p.command()) {
+      out.steps.push_back({n, *c});
+    } else {
+      out.error = ParseError{n, p.error};
+      break;
+    }
+  }
+  return out;
+}
+
+}  // namespace script

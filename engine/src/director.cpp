@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "eng/recording_audio.h"
+
 namespace eng {
 
 namespace {
@@ -25,13 +27,34 @@ bool Director::exists() { return gExists; }
 
 void Director::destroy() { slot().reset(); }
 
+Director::Director() {
+  setAudio(nullptr);
+  setHostBridge(nullptr);
+}
+
 Director::~Director() {
   // Scenes go first, while the scheduler and the action manager their nodes talk to still exist.
   pending_ = nullptr;
   if (outgoing_) endScene(outgoing_);
   if (running_) endScene(running_);
   graveyard_.clear();
+  // A clean exit keeps every write; callbacks for this engine must not reach the next one.
+  if (settings_) settings_->flush();
+  discardHostCallbacks();
   gExists = false;
+}
+
+Settings& Director::settings() {
+  if (!settings_) settings_ = std::make_unique<Settings>(*files_.writablePath(Settings::kFileName));
+  return *settings_;
+}
+
+void Director::setAudio(std::unique_ptr<Audio> audio) {
+  audio_ = audio ? std::move(audio) : std::make_unique<RecordingAudio>([this] { return now_; });
+}
+
+void Director::setHostBridge(std::unique_ptr<HostBridge> bridge) {
+  hostBridge_ = bridge ? std::move(bridge) : std::make_unique<LoggingHostBridge>();
 }
 
 Vec2 Director::windowToDesign(Vec2 w) const {
@@ -40,8 +63,7 @@ Vec2 Director::windowToDesign(Vec2 w) const {
 }
 
 Vec2 Director::designToWindow(Vec2 d) const {
-  return {d.x * frameSize_.width / kDesignSize.width,
-          frameSize_.height - d.y * frameSize_.height / kDesignSize.height};
+  return {d.x * frameSize_.width / kDesignSize.width, frameSize_.height - d.y * frameSize_.height / kDesignSize.height};
 }
 
 void Director::runWithScene(Ref<Scene> scene) {
@@ -139,6 +161,7 @@ void Director::tick() {
   inTick_ = true;
   ++now_;
   scheduler_.setNow(now_);
+  runHostCallbacks();
   deliverInput();
   scheduler_.runDue(now_);
   actions_.step(now_);

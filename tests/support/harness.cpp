@@ -10,7 +10,16 @@ Harness::Harness() {
   eng::Director& d = eng::director();
   d.random().reseed(12345);
   d.assets().loadManifest(GLIMBERY_MANIFEST);
+  d.files().setWritableDirectory(data_.path());
+  auto audio = std::make_unique<eng::RecordingAudio>();
+  audio_ = audio.get();
+  d.setAudio(std::move(audio));
+  auto bridge = std::make_unique<eng::RecordingHostBridge>();
+  hostCalls_ = bridge.get();
+  d.setHostBridge(std::move(bridge));
 }
+
+eng::Settings& Harness::settings() const { return eng::director().settings(); }
 
 Harness::~Harness() = default;
 

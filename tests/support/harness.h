@@ -3,12 +3,17 @@
 #include <string>
 
 #include "eng/headless.h"
+#include "eng/host_bridge.h"
 #include "eng/layer.h"
+#include "eng/recording_audio.h"
+#include "eng/settings.h"
+#include "engine/service_fixtures.h"
 
 namespace test {
 
-// Boots a fresh engine on the headless backend and drives it the way a player would: taps and drags at
-// design points or on the nodes a screen shows, and game time advanced in whole ticks.
+// Boots a fresh engine on the headless backend, with a fresh writable folder, a fixed seed, recorded audio
+// and recorded host calls, and drives it the way a player would: taps and drags at design points or on the
+// nodes a screen shows, and game time advanced in whole ticks.
 class Harness {
  public:
   Harness();
@@ -36,9 +41,16 @@ class Harness {
   static eng::Vec2 centerOf(const eng::Node* node);
 
   eng::HeadlessHost& host() { return host_; }
+  eng::Settings& settings() const;
+  eng::RecordingAudio& audio() const { return *audio_; }
+  eng::RecordingHostBridge& hostCalls() const { return *hostCalls_; }
+  const std::string& dataDir() const { return data_.path(); }
 
  private:
+  TempDir data_;  // outlives the engine, which flushes the store as it ends
   eng::HeadlessHost host_;
+  eng::RecordingAudio* audio_ = nullptr;
+  eng::RecordingHostBridge* hostCalls_ = nullptr;
   int nextTouch_ = 1;
 };
 

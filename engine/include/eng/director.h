@@ -7,16 +7,21 @@
 
 #include "eng/action_manager.h"
 #include "eng/assets.h"
+#include "eng/audio.h"
+#include "eng/files.h"
+#include "eng/host_bridge.h"
 #include "eng/layer.h"
+#include "eng/notifications.h"
 #include "eng/random.h"
 #include "eng/scheduler.h"
+#include "eng/settings.h"
 #include "eng/touch.h"
 
 namespace eng {
 
-
-// Owns the running scene and the frame loop. One tick, in order: deliver queued input; run due timers; step
-// actions; apply a pending scene change; release nodes removed during the tick; draw.
+// Owns the running scene, the frame loop and the services. One tick, in order: run the host callbacks and
+// deliver queued input; run due timers; step actions; apply a pending scene change; release nodes removed
+// during the tick; draw.
 class Director {
  public:
   static constexpr Size kDesignSize{1024, 768};
@@ -65,7 +70,16 @@ class Director {
   TouchDispatcher& touchDispatcher() { return touch_; }
   Assets& assets() { return assets_; }
   Random& random() { return random_; }
-
+  Files& files() { return files_; }
+  Notifications& notifications() { return notifications_; }
+  // Opened on first use, in the writable directory.
+  Settings& settings();
+  // A recording one until a backend installs its own; null restores that default.
+  Audio& audio() { return *audio_; }
+  void setAudio(std::unique_ptr<Audio> audio);
+  // A logging one until a host installs its own; null restores that default.
+  HostBridge& hostBridge() { return *hostBridge_; }
+  void setHostBridge(std::unique_ptr<HostBridge> bridge);
 
   // Keeps a removed node alive until the end of the tick, so a callback may remove its own node.
   void releaseLater(Ref<Node> node) { graveyard_.push_back(std::move(node)); }
@@ -75,7 +89,7 @@ class Director {
   ~Director();
 
  private:
-  Director() = default;
+  Director();
   struct InputEvent {
     bool backKey;
     TouchPhase phase;
@@ -105,6 +119,11 @@ class Director {
   TouchDispatcher touch_;
   Assets assets_;
   Random random_;
+  Files files_{assets_};
+  Notifications notifications_;
+  std::unique_ptr<Settings> settings_;
+  std::unique_ptr<Audio> audio_;
+  std::unique_ptr<HostBridge> hostBridge_;
 };
 
 inline Director& director() { return Director::instance(); }

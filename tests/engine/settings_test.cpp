@@ -1,0 +1,303 @@
+#include "eng/settings.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <map>
+
+#include "eng/director.h"
+#include "eng/headless.h"
+#include "service_fixtures.h"
+
+using namespace eng;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SettingsFile : public ::testing::Test {
+ protected:
+  test::TempDir dir;
+  std::string path = dir.file(Settings::kFileName);
+
+  bool exists(const std::string& suffix) const { return fs::exists(path + suffix); }
+};
+
+}  // namespace
+
+TEST_F(SettingsFile, ValuesSurviveAReopen) {
+  {
+    Settings s(path);
+    s.setBool("sound", true);
+    s.setBool("muted", false);
+    s.setInt("level", 7);
+    s.setInt("lowest", INT_MIN);
+    s.setInt("highest", INT_MAX);
+    s.setInt("zero", 0);
+    ASSERT_TRUE(s.flush());
+  }
+  Settings s(path);
+  EXPECT_TRUE(s.getBool("sound"));
+  EXPECT_FALSE(s.getBool("muted"));
+  EXPECT_EQ(s.getInt("level"), 7);
+  EXPECT_EQ(s.getInt("lowest"), INT_MIN);
+  EXPECT_EQ(s.getInt("highest"), INT_MAX);
+  EXPECT_EQ(s.getInt("zero"), 0);
+  EXPECT_FALSE(s.getBool("never written"));
+  EXPECT_EQ(s.getInt("never written"), 0);
+  EXPECT_FALSE(s.hasUnflushedChanges());
+}
+
+TEST_F(SettingsFile, AKeyReadAsTheOtherTypeGivesTheDefault) {
+  Settings s(path);
+  s.setInt("count", 5);
+  s.setBool("flag", true);
+  EXPECT_FALSE(s.getBool("count"));
+  EXPECT_EQ(s.getInt("flag"), 0);
+  s.setBool("count", true);  // a key takes the type of its last write
+  EXPECT_TRUE(s.getBool("count"));
+  EXPECT_EQ(s.getInt("count"), 0);
+}
+
+TEST_F(SettingsFile, WritesAreReadAtOnceAndReachTheDiskOnlyWhenFlushed) {
+  Settings s(path);
+  s.setInt("TimeChallenge_S", 12);
+  EXPECT_EQ(s.getInt("TimeChallenge_S"), 12);
+  EXPECT_TRUE(s.hasUnflushedChanges());
+  EXPECT_FALSE(exists(""));
+  EXPECT_EQ(Settings(path).getInt("TimeChallenge_S"), 0);
+  ASSERT_TRUE(s.flush());
+  EXPECT_EQ(Settings(path).getInt("TimeChallenge_S"), 12);
+}
+
+TEST_F(SettingsFile, FlushWritesOnlyWhenSomethingChanged) {
+  Settings s(path);
+  EXPECT_TRUE(s.flush());
+  EXPECT_FALSE(exists("")) << "a clean store writes nothing";
+  s.setInt("a", 1);
+  ASSERT_TRUE(s.flush());
+  fs::remove(path);
+  s.setInt("a", 1);  // the value it already holds
+  EXPECT_FALSE(s.hasUnflushedChanges());
+  EXPECT_TRUE(s.flush());
+  EXPECT_FALSE(exists(""));
+  s.setInt("a", 2);
+  EXPECT_TRUE(s.hasUnflushedChanges());
+}
+
+TEST_F(SettingsFile, AFailedFlushSaysSoAndKeepsTheChangesForTheNextOne) {
+  std::string folder = dir.file("gone");
+  fs::create_directory(folder);
+  Settings s(folder + "/" + Settings::kFileName);
+  s.setInt("stars", 3);
+  fs::remove(folder);
+  {
+    test::CapturedLog log;
+    EXPECT_FALSE(s.flush());
+    EXPECT_TRUE(log.has(LogLevel::Error, "cannot"));
+  }
+  EXPECT_TRUE(s.hasUnflushedChanges());
+  fs::create_directory(folder);
+  EXPECT_TRUE(s.flush());
+  EXPECT_EQ(Settings(s.path()).getInt("stars"), 3);
+}
+
+TEST_F(SettingsFile, OddKeysRoundTripExactly) {
+  const std::vector<std::string> keys = {
+      "with spaces",
+      "  padded  ",
+      "100%",
+      "Level_Lock_Path_%d %s %n",
+      "ünïcödé ключ 鍵 🙂",
+      "<settings>&amp;\"quoted\" 'single' </int>",
+      "tab\there\nnew line\r\ncarriage",
+      "]]> <!-- not a comment --> <?pi?>",
+      "",
+  };
+  {
+    Settings s(path);
+    for (size_t i = 0; i < keys.size(); ++i) s.setInt(keys[i], static_cast<int>(i) + 100);
+    ASSERT_TRUE(s.flush());
+  }
+  Settings s(path);
+  for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(s.getInt(keys[i]), static_cast<int>(i) + 100) << keys[i];
+  EXPECT_EQ(s.getInt("with  spaces"), 0);
+}
+
+TEST_F(SettingsFile, AKeyWithANulCharacterIsRefused) {
+  test::CapturedLog log;
+  Settings s(path);
+  const std::string key("before\0after", 12);
+  s.setInt(key, 4);
+  EXPECT_EQ(s.getInt(key), 0);
+  EXPECT_EQ(s.getInt("before"), 0);
+  EXPECT_FALSE(s.hasUnflushedChanges());
+  EXPECT_TRUE(log.has(LogLevel::Warning, "NUL"));
+}
+
+TEST_F(SettingsFile, AHalfWrittenTemporaryFileLeavesThePreviousValues) {
+  {
+    Settings s(path);
+    s.setInt("level", 1);
+    ASSERT_TRUE(s.flush());
+  }
+  std::string complete = test::readFile(path);
+  // What a crash part-way through writing the next version leaves: a cut-off file beside the store.
+  test::writeFile(path + ".tmp", complete.substr(0, complete.size() / 2));
+  Settings s(path);
+  EXPECT_EQ(s.getInt("level"), 1);
+  EXPECT_FALSE(exists(".corrupt-1"));
+  s.setInt("level", 2);
+  ASSERT_TRUE(s.flush());
+  EXPECT_EQ(Settings(path).getInt("level"), 2);
+}
+
+TEST_F(SettingsFile, AKillDuringFlushLeavesTheOldOrTheNewStore) {
+  constexpr int kKeys = 300;
+  int lastGeneration = 0;
+  for (int round = 0; round < 12; ++round) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // Every flushed version holds one generation number in all of its keys.
+      Settings s(path);
+      for (int generation = s.getInt("generation") + 1;; ++generation) {
+        for (int k = 0; k < kKeys; ++k) s.setInt("filler " + std::to_string(k), generation);
+        s.setInt("generation", generation);
+        s.flush();
+      }
+    }
+    usleep(static_cast<useconds_t>(3000 + round * 1700));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    Settings s(path);
+    int generation = s.getInt("generation");
+    EXPECT_GE(generation, lastGeneration) << "round " << round;
+    for (int k = 0; k < kKeys && generation > 0; ++k) {
+      ASSERT_EQ(s.getInt("filler " + std::to_string(k)), generation);
+    }
+    EXPECT_FALSE(exists(".corrupt-1")) << "round " << round;
+    lastGeneration = generation;
+  }
+  EXPECT_GT(lastGeneration, 0) << "the writer never got a flush done";
+}
+
+TEST_F(SettingsFile, ACorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
+  const std::string torn = "<?xml version=\"1.0\"?>\n<settings>\n  <int key=\"level\" value=\"4\" />\n  <int ke";
+  test::writeFile(path, torn);
+  {
+    test::CapturedLog log;
+    Settings s(path);
+    EXPECT_EQ(s.getInt("level"), 0);
+    EXPECT_TRUE(log.has(LogLevel::Warning, "corrupt-1"));
+    s.setInt("level", 5);
+    ASSERT_TRUE(s.flush());
+  }
+  EXPECT_EQ(test::readFile(path + ".corrupt-1"), torn);
+  EXPECT_EQ(Settings(path).getInt("level"), 5);
+
+  test::writeFile(path, "again not a store");
+  Settings(path).getInt("level");
+  EXPECT_EQ(test::readFile(path + ".corrupt-1"), torn) << "an earlier copy is never overwritten";
+  EXPECT_EQ(test::readFile(path + ".corrupt-2"), "again not a store");
+}
+
+namespace {
+
+struct HostileFile {
+  const char* name;
+  std::string content;
+  bool keptAside;
+  bool warns;
+  std::map<std::string, int> ints;  // what must load; nothing else may
+  std::map<std::string, bool> bools;
+};
+
+std::string deepNesting(int depth, bool closed) {
+  std::string s = "<settings><int key=\"kept\" value=\"1\"/>";
+  for (int i = 0; i < depth; ++i) s += "<a><int key=\"deep\" value=\"2\"/>";
+  if (closed)
+    for (int i = 0; i < depth; ++i) s += "</a>";
+  return s + (closed ? "</settings>" : "");
+}
+
+std::string store(const std::string& entries) { return "<?xml version=\"1.0\"?><settings>" + entries + "</settings>"; }
+
+std::vector<HostileFile> hostileFiles() {
+  return {
+      {"empty", "", true, true, {}, {}},
+      {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), true, true, {}, {}},
+      {"not a store", "<html><body>hello</body></html>", true, true, {}, {}},
+      {"declaration only", "<?xml version=\"1.0\"?>", true, true, {}, {}},
+      {"deep and unclosed", deepNesting(100000, false), true, true, {}, {}},
+      // Only the entries right under the root count; whatever an unknown element holds is skipped with it.
+      {"deep and closed", deepNesting(100000, true), false, true, {{"kept", 1}}, {}},
+      {"huge and malformed numbers",
+       store("<int key=\"big\" value=\"99999999999999999999\"/><int key=\"below\" value=\"-2147483649\"/>"
+             "<int key=\"exp\" value=\"1e3\"/><int key=\"space\" value=\" 5\"/><int key=\"tail\" value=\"5x\"/>"
+             "<int key=\"plus\" value=\"+5\"/><int key=\"none\" value=\"\"/><int key=\"missing\"/>"
+             "<int key=\"max\" value=\"2147483647\"/><int key=\"min\" value=\"-2147483648\"/>"),
+       false,
+       true,
+       {{"max", INT_MAX}, {"min", INT_MIN}},
+       {}},
+      {"wrong types",
+       store("<bool key=\"one\" value=\"1\"/><bool key=\"yes\" value=\"yes\"/><int key=\"t\" value=\"true\"/>"
+             "<float key=\"f\" value=\"1.5\"/><string key=\"s\" value=\"x\"/><bool value=\"true\"/>"
+             "<bool key=\"ok\" value=\"true\"/><bool key=\"off\" value=\"false\"/><int key=\"n\" value=\"-3\"/>"
+             "text between <!-- and a comment --> <![CDATA[ <int key=\"cdata\" value=\"9\"/> ]]>"),
+       false,
+       true,
+       {{"n", -3}},
+       {{"ok", true}, {"off", false}}},
+      {"entities are not expanded",
+       "<?xml version=\"1.0\"?><!DOCTYPE s [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;\">]>"
+       "<settings><int key=\"&b;\" value=\"1\"/><int key=\"&lt;\" value=\"2\"/></settings>",
+       false,
+       false,
+       {{"&b;", 1}, {"<", 2}},
+       {}},
+  };
+}
+
+}  // namespace
+
+TEST_F(SettingsFile, HostileFilesLoadEmptyOrPartialWithoutACrash) {
+  for (const HostileFile& c : hostileFiles()) {
+    SCOPED_TRACE(c.name);
+    test::TempDir caseDir;
+    std::string file = caseDir.file(Settings::kFileName);
+    test::writeFile(file, c.content);
+    test::CapturedLog log;
+    Settings s(file);
+    EXPECT_EQ(fs::exists(file + ".corrupt-1"), c.keptAside);
+    if (c.keptAside) {
+      EXPECT_EQ(test::readFile(file + ".corrupt-1"), c.content);
+    }
+    EXPECT_EQ(log.has(LogLevel::Warning, "settings"), c.warns);
+    for (const auto& [key, value] : c.ints) EXPECT_EQ(s.getInt(key), value) << key;
+    for (const auto& [key, value] : c.bools) EXPECT_EQ(s.getBool(key), value) << key;
+    // Writing back keeps exactly what loaded.
+    s.setInt("after", 1);
+    ASSERT_TRUE(s.flush());
+    std::string rewritten = test::readFile(file);
+    size_t entries = 0;
+    for (size_t at = rewritten.find("key="); at != std::string::npos; at = rewritten.find("key=", at + 1)) ++entries;
+    EXPECT_EQ(entries, c.ints.size() + c.bools.size() + 1);
+  }
+}
+
+TEST(DirectorSettings, TheStoreLivesInTheWritableDirectoryAndAnEndingEngineFlushesIt) {
+  test::TempDir dir;
+  {
+    HeadlessHost host;
+    director().files().setWritableDirectory(dir.path());
+    director().settings().setInt("Bunch1_Child_4", 9);
+    EXPECT_EQ(director().settings().path(), dir.file(Settings::kFileName));
+  }
+  EXPECT_EQ(Settings(dir.file(Settings::kFileName)).getInt("Bunch1_Child_4"), 9);
+}

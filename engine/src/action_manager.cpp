@@ -47,7 +47,7 @@ void ActionManager::step(int64_t now) {
   const size_t count = entries_.size();
   for (size_t i = 0; i < count; ++i) {
     std::shared_ptr<Entry> e = entries_[i];
-    if (e->dead || e->startTick >= now || !e->target->isActive()) continue;
+    if (e->dead || e->startTick >= now || !e->target->isTicking()) continue;
     Ref<Node> keepTarget(e->target);
     e->ticks += 1;
     e->action->advance(secondsFor(e->ticks));

@@ -39,14 +39,13 @@ void Node::addChild(Node* child, int z, int tag) {
 void Node::insertChild(Node* child, int z) {
   child->z_ = z;
   child->arrival_ = Director::instance().nextArrival();
-  auto at = std::upper_bound(children_.begin(), children_.end(), z,
-                             [](int zz, const Ref<Node>& n) { return zz < n->z_; });
+  auto at =
+      std::upper_bound(children_.begin(), children_.end(), z, [](int zz, const Ref<Node>& n) { return zz < n->z_; });
   children_.insert(at, Ref<Node>(child));
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-  auto it = std::find_if(children_.begin(), children_.end(),
-                         [child](const Ref<Node>& n) { return n.get() == child; });
+  auto it = std::find_if(children_.begin(), children_.end(), [child](const Ref<Node>& n) { return n.get() == child; });
   if (it == children_.end()) return;
   Ref<Node> keep = *it;
   if (keep->running_) keep->onExit();
@@ -69,8 +68,7 @@ void Node::removeAllChildren(bool cleanup) {
 }
 
 void Node::reorderChild(Node* child, int z) {
-  auto it = std::find_if(children_.begin(), children_.end(),
-                         [child](const Ref<Node>& n) { return n.get() == child; });
+  auto it = std::find_if(children_.begin(), children_.end(), [child](const Ref<Node>& n) { return n.get() == child; });
   if (it == children_.end()) return;
   Ref<Node> keep = *it;
   children_.erase(it);
@@ -86,8 +84,8 @@ Node* Node::childByTag(int tag) const {
 Affine Node::nodeToParentTransform() const {
   Vec2 anchorPx{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
   Vec2 at = ignoreAnchor_ ? position_ + anchorPx : position_;
-  return Affine::translation(at.x, at.y) * Affine::rotationDegrees(rotation_) *
-         Affine::scaling(scaleX_, scaleY_) * Affine::translation(-anchorPx.x, -anchorPx.y);
+  return Affine::translation(at.x, at.y) * Affine::rotationDegrees(rotation_) * Affine::scaling(scaleX_, scaleY_) *
+         Affine::translation(-anchorPx.x, -anchorPx.y);
 }
 
 Affine Node::nodeToWorldTransform() const {
@@ -103,9 +101,9 @@ Rect Node::boundingBox() const {
 Vec2 Node::convertTouchToNodeSpace(const Touch& touch) const { return convertToNodeSpace(touch.location); }
 
 void Node::onEnter() {
-  bool wasActive = isActive();
+  bool wasTicking = isTicking();
   running_ = true;
-  setActiveState(wasActive);
+  setTickingState(wasTicking);
   // A child may remove siblings from its own onEnter; walk a copy.
   std::vector<Ref<Node>> kids = children_;
   for (auto& child : kids)
@@ -116,9 +114,9 @@ void Node::onExit() {
   std::vector<Ref<Node>> kids = children_;
   for (auto& child : kids)
     if (child->parent_ == this && child->running_) child->onExit();
-  bool wasActive = isActive();
+  bool wasTicking = isTicking();
   running_ = false;
-  setActiveState(wasActive);
+  setTickingState(wasTicking);
 }
 
 void Node::cleanup() {
@@ -128,20 +126,20 @@ void Node::cleanup() {
 }
 
 void Node::pause() {
-  bool wasActive = isActive();
+  bool wasTicking = isTicking();
   paused_ = true;
-  setActiveState(wasActive);
+  setTickingState(wasTicking);
 }
 
 void Node::resume() {
-  bool wasActive = isActive();
+  bool wasTicking = isTicking();
   paused_ = false;
-  setActiveState(wasActive);
+  setTickingState(wasTicking);
 }
 
-void Node::setActiveState(bool wasActive) {
-  if (wasActive == isActive()) return;
-  Director::instance().scheduler().setActive(this, isActive());
+void Node::setTickingState(bool wasTicking) {
+  if (wasTicking == isTicking()) return;
+  Director::instance().scheduler().setActive(this, isTicking());
 }
 
 Action* Node::runAction(Ref<Action> action) {
@@ -156,8 +154,7 @@ void Node::stopAction(Action* action) { Director::instance().actions().remove(th
 
 int Node::numberOfRunningActions() const { return Director::instance().actions().count(this); }
 
-void Node::schedule(const TimerKey& key, std::function<void()> fn, double interval, uint64_t calls,
-                    double delay) {
+void Node::schedule(const TimerKey& key, std::function<void()> fn, double interval, uint64_t calls, double delay) {
   int64_t every = std::max<int64_t>(1, ticksFor(interval));
   int64_t first = delay > 0 ? std::max<int64_t>(1, ticksFor(delay)) : every;
   Director::instance().scheduler().schedule(this, key, std::move(fn), first, every, calls);
@@ -176,8 +173,6 @@ void Node::unschedule(const TimerKey& key) { Director::instance().scheduler().un
 
 void Node::unscheduleAll() { Director::instance().scheduler().unscheduleAll(this); }
 
-bool Node::isScheduled(const TimerKey& key) const {
-  return Director::instance().scheduler().isScheduled(this, key);
-}
+bool Node::isScheduled(const TimerKey& key) const { return Director::instance().scheduler().isScheduled(this, key); }
 
 }  // namespace eng

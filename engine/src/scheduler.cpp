@@ -23,7 +23,7 @@ void Scheduler::schedule(Node* owner, const TimerKey& key, std::function<void()>
     return;
   }
   auto t = std::make_shared<Timer>(Timer{owner, key, std::move(fn), intervalTicks, calls});
-  t->active = owner == nullptr || owner->isActive();
+  t->active = owner == nullptr || owner->isTicking();
   if (t->active)
     t->due = now_ + firstTicks;
   else

@@ -9,7 +9,8 @@ namespace test {
 Harness::Harness() {
   eng::Director& d = eng::director();
   d.random().reseed(12345);
-  d.assets().loadManifest(GLIMBERY_MANIFEST);
+  d.assets().setRoot(GLIMBERY_TEST_ASSETS);
+  d.assets().loadManifest(GLIMBERY_TEST_ASSETS "/manifest");
   d.files().setWritableDirectory(data_.path());
   auto audio = std::make_unique<eng::RecordingAudio>();
   audio_ = audio.get();

@@ -102,7 +102,8 @@ class Node : public RefCounted {
   void pause();
   void resume();
   bool isPaused() const { return paused_; }
-  bool isActive() const { return running_ && !paused_; }
+  // Running and not paused: its timers and actions advance.
+  bool isTicking() const { return running_ && !paused_; }
 
   // Actions run in the order they were started; they wait while the node is not running.
   Action* runAction(Ref<Action> action);
@@ -112,8 +113,8 @@ class Node : public RefCounted {
 
   // Timers. An interval is due at the first tick whose elapsed time reaches it.
   // schedule: first call one interval (or the delay, when positive) after scheduling, then every interval.
-  void schedule(const TimerKey& key, std::function<void()> fn, double interval,
-                uint64_t calls = kRepeatForever, double delay = 0);
+  void schedule(const TimerKey& key, std::function<void()> fn, double interval, uint64_t calls = kRepeatForever,
+                double delay = 0);
   // scheduleOnce: one call after the delay; 0 means the next tick.
   void scheduleOnce(const TimerKey& key, std::function<void()> fn, double delay);
   void scheduleEveryTick(const TimerKey& key, std::function<void()> fn);
@@ -145,7 +146,6 @@ class Node : public RefCounted {
   // The node's own picture, given its node-to-world transform; the renderer walks the children.
   virtual void draw(Renderer&, const Affine&) {}
 
-
  protected:
   Node();
 
@@ -156,7 +156,7 @@ class Node : public RefCounted {
     return [self, method] { (self->*method)(); };
   }
   void insertChild(Node* child, int z);
-  void setActiveState(bool wasActive);
+  void setTickingState(bool wasTicking);
 
   Vec2 position_;
   Vec2 anchor_{0.5f, 0.5f};

@@ -15,6 +15,8 @@ class Sprite : public Node {
   void setImage(const std::string& image);
   const std::string& image() const { return image_; }
 
+  // The image over the content rectangle, tinted by the node's colour and opacity.
+  void draw(Renderer& renderer, const Affine& toWorld) override;
 
  protected:
   Sprite() = default;

@@ -1,0 +1,217 @@
+#include "eng/sdl_renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "eng/log.h"
+#include "raster.h"
+
+namespace eng {
+
+namespace {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+// Stands in for an image file that is not on disk.
+constexpr uint32_t kPlaceholderArgb = 0xFFA0A0A0u;
+
+SurfacePtr newImage(int width, int height) {
+  return {SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface};
+}
+
+PixelSource sourceOf(const SDL_Surface& s) {
+  return {static_cast<const uint32_t*>(s.pixels), s.w, s.h, s.pitch / 4};
+}
+
+PixelTarget targetOf(SDL_Surface& s) { return {static_cast<uint32_t*>(s.pixels), s.w, s.h, s.pitch / 4}; }
+
+uint32_t* pixelRow(SDL_Surface& s, int y) {
+  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s.pixels) + static_cast<size_t>(y) * s.pitch);
+}
+
+// Every pixel of an ARGB8888 surface through `convert`.
+template <class Convert>
+void convertPixels(SDL_Surface& s, Convert convert) {
+  for (int y = 0; y < s.h; ++y) {
+    uint32_t* row = pixelRow(s, y);
+    std::transform(row, row + s.w, row, convert);
+  }
+}
+
+}  // namespace
+
+// Premultiplied pixels in memory: a decoded file, a copy of run-time pixels (whose owner the cache watches)
+// or one flat texel.
+class SurfaceTexture : public Texture {
+ public:
+  static std::unique_ptr<SurfaceTexture> fromSurface(SurfacePtr surface) {
+    std::unique_ptr<SurfaceTexture> t(new SurfaceTexture);
+    t->source_ = sourceOf(*surface);
+    t->size_ = Size(static_cast<float>(surface->w), static_cast<float>(surface->h));
+    t->surface_ = std::move(surface);
+    return t;
+  }
+  static std::unique_ptr<SurfaceTexture> fromPixels(std::shared_ptr<const PixelImage> pixels) {
+    std::unique_ptr<SurfaceTexture> t(new SurfaceTexture);
+    t->premultiplied_.resize(pixels->argb.size());
+    std::transform(pixels->argb.begin(), pixels->argb.end(), t->premultiplied_.begin(), premultiplied);
+    t->source_ = {t->premultiplied_.data(), pixels->width, pixels->height, pixels->width};
+    t->size_ = Size(static_cast<float>(pixels->width), static_cast<float>(pixels->height));
+    t->pixels_ = std::move(pixels);
+    return t;
+  }
+  static std::unique_ptr<SurfaceTexture> flat(uint32_t argb, Size size) {
+    std::unique_ptr<SurfaceTexture> t(new SurfaceTexture);
+    t->flat_ = argb;
+    t->source_ = {&t->flat_, 1, 1, 1};
+    t->size_ = size;
+    return t;
+  }
+
+  Size size() const override { return size_; }
+  const PixelSource& source() const { return source_; }
+  // Only the renderer's cache still holds the pixels.
+  bool unused() const { return pixels_ && pixels_.use_count() == 1; }
+
+ private:
+  SurfaceTexture() = default;
+  PixelSource source_;
+  Size size_;
+  SurfacePtr surface_{nullptr, &SDL_FreeSurface};
+  std::shared_ptr<const PixelImage> pixels_;
+  std::vector<uint32_t> premultiplied_;
+  uint32_t flat_ = 0;
+};
+
+namespace {
+
+std::unique_ptr<SurfaceTexture> loadImage(const std::string& name) {
+  Assets& assets = director().assets();
+  const auto path = assets.fullPath(name);
+  if (path && assets.exists(name)) {
+    SurfacePtr decoded(IMG_Load(path->c_str()), &SDL_FreeSurface);
+    SurfacePtr converted(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr,
+                         &SDL_FreeSurface);
+    if (converted && converted->w > 0 && converted->h > 0) {
+      convertPixels(*converted, premultiplied);
+      return SurfaceTexture::fromSurface(std::move(converted));
+    }
+    log(LogLevel::Warning, "image \"%s\" cannot be decoded (%s); drawing a placeholder", name.c_str(),
+        SDL_GetError());
+  }
+  return SurfaceTexture::flat(kPlaceholderArgb, assets.imageSize(name));
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(Size pixels) {
+  SurfacePtr surface = newImage(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+  if (!surface) {
+    log(LogLevel::Error, "offscreen image of %gx%g cannot be made: %s", static_cast<double>(pixels.width),
+        static_cast<double>(pixels.height), SDL_GetError());
+    return nullptr;
+  }
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(surface.release(), nullptr, nullptr));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Renderer* window) {
+  const Size design = Director::kDesignSize;
+  const int w = static_cast<int>(design.width), h = static_cast<int>(design.height);
+  SurfacePtr surface = newImage(w, h);
+  SDL_Texture* texture = window && surface ? SDL_CreateTexture(window, SDL_PIXELFORMAT_ARGB8888,
+                                                               SDL_TEXTUREACCESS_STREAMING, w, h)
+                                           : nullptr;
+  if (!texture) {
+    log(LogLevel::Error, "window frame cannot be made: %s", window ? SDL_GetError() : "no window renderer");
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(surface.release(), window, texture));
+}
+
+SdlRenderer::SdlRenderer(SDL_Surface* surface, SDL_Renderer* window, SDL_Texture* windowTexture)
+    : surface_(surface),
+      window_(window),
+      windowTexture_(windowTexture),
+      pixelsPerUnitX_(static_cast<float>(surface->w) / Director::kDesignSize.width),
+      pixelsPerUnitY_(static_cast<float>(surface->h) / Director::kDesignSize.height),
+      sweepAt_(64) {}
+
+SdlRenderer::~SdlRenderer() {
+  if (windowTexture_) SDL_DestroyTexture(windowTexture_);
+  SDL_FreeSurface(surface_);
+}
+
+Texture* SdlRenderer::image(const std::string& name) {
+  auto& slot = images_[name];
+  if (!slot) slot = loadImage(name);
+  return slot.get();
+}
+
+Texture* SdlRenderer::texture(const std::shared_ptr<const PixelImage>& pixels) {
+  if (!pixels || pixels->width <= 0 || pixels->height <= 0 ||
+      pixels->argb.size() < static_cast<size_t>(pixels->width) * static_cast<size_t>(pixels->height))
+    return nullptr;
+  auto& slot = pixelTextures_[pixels.get()];
+  if (!slot) {
+    slot = SurfaceTexture::fromPixels(pixels);
+    if (pixelTextures_.size() >= sweepAt_) dropUnusedPixelTextures();
+  }
+  return slot.get();
+}
+
+// Text changes make new pixels; the old ones go once their labels let them go.
+void SdlRenderer::dropUnusedPixelTextures() {
+  for (auto it = pixelTextures_.begin(); it != pixelTextures_.end();)
+    it = it->second->unused() ? pixelTextures_.erase(it) : std::next(it);
+  sweepAt_ = std::max<size_t>(64, pixelTextures_.size() * 2);
+}
+
+void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int count) {
+  if (!vertices || count < 3) return;
+  const auto* surfaceTexture = dynamic_cast<const SurfaceTexture*>(texture);
+  const PixelSource* source = surfaceTexture ? &surfaceTexture->source() : nullptr;
+  const float texelsX = source ? static_cast<float>(source->width) : 0;
+  const float texelsY = source ? static_cast<float>(source->height) : 0;
+  const float designHeight = Director::kDesignSize.height;
+  // The one place where design space (y up) meets the image (y down).
+  auto toPixels = [&](const Vertex& v) {
+    return RasterVertex{v.position.x * pixelsPerUnitX_, (designHeight - v.position.y) * pixelsPerUnitY_,
+                        v.uv.x * texelsX, v.uv.y * texelsY, v.color};
+  };
+  const PixelTarget target = targetOf(*surface_);
+  for (int i = 0; i + 2 < count; i += 3)
+    rasterTriangle(target, source, toPixels(vertices[i]), toPixels(vertices[i + 1]), toPixels(vertices[i + 2]));
+}
+
+void SdlRenderer::clear(Color4 color) { fillPixels(targetOf(*surface_), color); }
+
+bool SdlRenderer::present() {
+  if (!window_) return false;
+  if (SDL_UpdateTexture(windowTexture_, nullptr, surface_->pixels, surface_->pitch) != 0) return false;
+  if (SDL_RenderCopy(window_, windowTexture_, nullptr, nullptr) != 0) return false;
+  SDL_RenderPresent(window_);
+  return true;
+}
+
+std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> SdlRenderer::copyImage() const {
+  SurfacePtr copy(SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0), &SDL_FreeSurface);
+  if (!copy) {
+    log(LogLevel::Error, "picture cannot be copied: %s", SDL_GetError());
+    return copy;
+  }
+  convertPixels(*copy, straight);
+  return copy;
+}
+
+bool SdlRenderer::savePng(const std::string& path) const {
+  const SurfacePtr image = copyImage();
+  if (image && IMG_SavePNG(image.get(), path.c_str()) == 0) return true;
+  log(LogLevel::Error, "picture \"%s\" cannot be written: %s", path.c_str(), SDL_GetError());
+  return false;
+}
+
+}  // namespace eng

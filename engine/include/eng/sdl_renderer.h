@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "eng/director.h"
+#include "eng/renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace eng {
+
+class SurfaceTexture;
+
+// Draws into a 32-bit image with an alpha channel with its own rasteriser: SDL's software geometry is far
+// too slow for a busy frame and crashes on full-screen textured triangles. The same pixels serve the
+// offscreen pictures and the window, which gets them at present().
+//
+// For drawing nodes: image() and texture() give textures that belong to this renderer; drawTriangles()
+// takes design-unit vertices (origin lower left, y up) and maps the design canvas onto the whole image.
+class SdlRenderer : public Renderer {
+ public:
+  // No display is needed. Null (with a log line) when the image cannot be made.
+  static std::unique_ptr<SdlRenderer> createOffscreen(Size pixels = Director::kDesignSize);
+  // Frames are drawn at the design size and stretched over the window renderer's whole output.
+  static std::unique_ptr<SdlRenderer> createForWindow(SDL_Renderer* window);
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  Texture* image(const std::string& name) override;
+  Texture* texture(const std::shared_ptr<const PixelImage>& pixels) override;
+  void drawTriangles(Texture* texture, const Vertex* vertices, int count) override;
+
+  // Starts a frame: every pixel set to `color` (transparent for pictures, black for the window).
+  void clear(Color4 color);
+  // Window only: shows the image drawn so far. False when SDL refuses.
+  bool present();
+  // The image drawn so far (ARGB8888, straight alpha) as a new surface; null (logged) when out of memory.
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> copyImage() const;
+  // False (logged) when the file cannot be written.
+  bool savePng(const std::string& path) const;
+
+ private:
+  SdlRenderer(SDL_Surface* surface, SDL_Renderer* window, SDL_Texture* windowTexture);
+  void dropUnusedPixelTextures();
+
+  SDL_Surface* surface_;  // premultiplied alpha
+  SDL_Renderer* window_;
+  SDL_Texture* windowTexture_;
+  float pixelsPerUnitX_, pixelsPerUnitY_;
+  std::unordered_map<std::string, std::unique_ptr<SurfaceTexture>> images_;
+  std::unordered_map<const PixelImage*, std::unique_ptr<SurfaceTexture>> pixelTextures_;
+  size_t sweepAt_;
+};
+
+}  // namespace eng

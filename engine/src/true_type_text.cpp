@@ -1,0 +1,99 @@
+#include "true_type_text.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "eng/log.h"
+#include "font_files.h"
+#include "text_layout.h"
+
+namespace eng {
+
+namespace {
+
+// Larger boxes are a mistake, not text; they are not turned into pixels.
+constexpr int kMaxPixelSide = 4096;
+constexpr uint32_t kTransparentWhite = 0x00FFFFFFu;
+
+float widthOf(TTF_Font* font, const std::string& text) {
+  int w = 0, h = 0;
+  if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+  return static_cast<float>(w);
+}
+
+float verticalOffset(VerticalAlignment alignment, float textHeight, float boxHeight) {
+  switch (alignment) {
+    case VerticalAlignment::Top: return 0;
+    case VerticalAlignment::Center: return (boxHeight - textHeight) / 2;
+    case VerticalAlignment::Bottom: return boxHeight - textHeight;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void TrueTypeText::set(const std::string& text, const Style& style) {
+  if (laidOut_ && text == text_ && style == style_) return;
+  laidOut_ = true;
+  text_ = text;
+  style_ = style;
+  rendered_ = false;
+  pixels_.reset();
+  fontFile_ = fontFileFor(style.fontName);
+  pixelSize_ = std::max(1, static_cast<int>(std::lround(std::min(style.fontSize, 4096.0f))));
+  lines_.clear();
+  widths_.clear();
+  lineSkip_ = textHeight_ = 0;
+  float textWidth = 0;
+  if (TTF_Font* font = openFont(fontFile_, pixelSize_)) {
+    lines_ = wrapLines(text, style.box.width, [font](const std::string& s) { return widthOf(font, s); });
+    for (const std::string& line : lines_) widths_.push_back(widthOf(font, line));
+    textWidth = *std::max_element(widths_.begin(), widths_.end());
+    lineSkip_ = static_cast<float>(TTF_FontLineSkip(font));
+    textHeight_ = static_cast<float>(lines_.size() - 1) * lineSkip_ + static_cast<float>(TTF_FontHeight(font));
+  }
+  size_ = Size(style.box.width > 0 ? style.box.width : textWidth, style.box.height > 0 ? style.box.height : textHeight_);
+}
+
+void TrueTypeText::render() {
+  rendered_ = true;
+  TTF_Font* font = openFont(fontFile_, pixelSize_);
+  const int w = static_cast<int>(std::ceil(size_.width)), h = static_cast<int>(std::ceil(size_.height));
+  if (!font || w <= 0 || h <= 0) return;
+  if (w > kMaxPixelSide || h > kMaxPixelSide) {
+    log(LogLevel::Warning, "label box %dx%d is too large to draw", w, h);
+    return;
+  }
+  auto image = std::make_shared<PixelImage>();
+  image->width = w;
+  image->height = h;
+  image->argb.assign(static_cast<size_t>(w) * static_cast<size_t>(h), kTransparentWhite);
+  // Blending white glyphs over transparent white keeps the colour white and the coverage in alpha.
+  SDL_Surface* target =
+      SDL_CreateRGBSurfaceWithFormatFrom(image->argb.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!target) return;
+  const float top = verticalOffset(style_.vertical, textHeight_, size_.height);
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    if (lines_[i].empty()) continue;
+    SDL_Surface* line = TTF_RenderUTF8_Blended(font, lines_[i].c_str(), SDL_Color{255, 255, 255, 255});
+    if (!line) continue;
+    SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_BLEND);
+    SDL_Rect at{static_cast<int>(std::lround(alignedX(style_.horizontal, widths_[i], size_.width))),
+                static_cast<int>(std::lround(top + static_cast<float>(i) * lineSkip_)), line->w, line->h};
+    SDL_BlitSurface(line, nullptr, target, &at);
+    SDL_FreeSurface(line);
+  }
+  SDL_FreeSurface(target);
+  pixels_ = std::move(image);
+}
+
+void TrueTypeText::draw(Renderer& renderer, const Affine& toWorld, Color4 tint) {
+  if (!rendered_) render();
+  if (!pixels_) return;
+  const auto w = static_cast<float>(pixels_->width), h = static_cast<float>(pixels_->height);
+  renderer.drawQuad(renderer.texture(pixels_), toWorld, {0, size_.height - h, w, h}, {0, 0, 1, 1}, tint);
+}
+
+}  // namespace eng

@@ -1,0 +1,443 @@
+#include "make_assets/asset_generator.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <pugixml.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "eng/log.h"
+#include "make_assets/canvas.h"
+#include "make_assets/language_dictionary.h"
+
+namespace fs = std::filesystem;
+using assetgen::Color4;
+using assetgen::SurfacePtr;
+
+namespace {
+
+// A manifest with one image of every kind, each non-image kind, and the touch catcher.
+const char* const kManifest =
+    "# name\twidth\theight\tkind\tlabel\n"
+    "\n"
+    "CS_Help.png\t84\t84\tbutton\tHelp\n"
+    "Transparent_Ipad.png\t64\t48\tbackground\t-\n"
+    "Sky_bg.png\t120\t80\tbackground\tSky\n"
+    "InnterLevel_DarkStars.png\t120\t40\tstar\t-\n"
+    "star.png\t90\t90\tstar\t-\n"
+    "heart.png\t80\t72\theart\t-\n"
+    "clock.png\t40\t40\ticon\t-\n"
+    "wrong-ans.png\t24\t24\tbadge\tX\n"
+    "Pannel_Square.png\t64\t56\tpanel\t-\n"
+    "popup.png\t62\t42\tpopup\t-\n"
+    "Total_Sum.png\t70\t60\tboard\t-\n"
+    "progressbar1.png\t100\t10\tbar\t-\n"
+    "char1_Body_1.png\t60\t80\tcharacter\tBody\n"
+    "MainScreen_Cloud.png\t130\t60\tdecor\t-\n"
+    "Path_Stage_1_Digit_Button.png\t48\t48\ttile\t-\n"
+    "Sub_Learn_Move_Shedow.png\t40\t38\tslot\t-\n"
+    "CS_small_Star.plist\t-\t-\tparticle\t-\n"
+    "New_Flower_1.plist\t-\t-\tparticle\t-\n"
+    "fireworkstars.plist\t-\t-\tparticle\t-\n"
+    "font.fnt\t-\t-\tfont\t-\n"
+    "tap.mp3\t-\t-\tsound\t-\n"
+    "MultiLanguage.plist\t-\t-\tdict\t-\n";
+
+struct ImageSize {
+  const char* name;
+  int width, height;
+};
+
+const ImageSize kImages[] = {
+    {"CS_Help.png", 84, 84},
+    {"Transparent_Ipad.png", 64, 48},
+    {"Sky_bg.png", 120, 80},
+    {"InnterLevel_DarkStars.png", 120, 40},
+    {"star.png", 90, 90},
+    {"heart.png", 80, 72},
+    {"clock.png", 40, 40},
+    {"wrong-ans.png", 24, 24},
+    {"Pannel_Square.png", 64, 56},
+    {"popup.png", 62, 42},
+    {"Total_Sum.png", 70, 60},
+    {"progressbar1.png", 100, 10},
+    {"char1_Body_1.png", 60, 80},
+    {"MainScreen_Cloud.png", 130, 60},
+    {"Path_Stage_1_Digit_Button.png", 48, 48},
+    {"Sub_Learn_Move_Shedow.png", 40, 38},
+};
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+SurfacePtr loadRgba(const fs::path& path) {
+  SurfacePtr loaded(IMG_Load(path.c_str()));
+  if (!loaded) return nullptr;
+  return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+Color4 pixelAt(SDL_Surface* s, int x, int y) {
+  const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch + x * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+// key=value fields of one line of a BMFont text file.
+std::map<std::string, std::string> fntFields(const std::string& line) {
+  std::map<std::string, std::string> fields;
+  std::istringstream in(line);
+  std::string token;
+  while (in >> token) {
+    const auto eq = token.find('=');
+    if (eq != std::string::npos) fields[token.substr(0, eq)] = token.substr(eq + 1);
+  }
+  return fields;
+}
+
+// The value element that follows each <key> of a plist's top-level dictionary.
+std::map<std::string, pugi::xml_node> plistEntries(const pugi::xml_document& doc) {
+  std::map<std::string, pugi::xml_node> entries;
+  for (pugi::xml_node key = doc.child("plist").child("dict").child("key"); key; key = key.next_sibling("key"))
+    entries[key.text().get()] = key.next_sibling();
+  return entries;
+}
+
+class AssetGeneratorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/assetgen-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    eng::setLogSink([this](eng::LogLevel level, const std::string& text) {
+      if (level >= eng::LogLevel::Warning) warnings_.push_back(text);
+    });
+  }
+
+  void TearDown() override {
+    eng::setLogSink(nullptr);
+    fs::remove_all(root_);
+  }
+
+  // Writes `manifest` under `folder` in the temp dir and generates into `folder`/out.
+  fs::path generate(const std::string& manifest, const std::string& folder = "run", bool expectSuccess = true) {
+    const fs::path dir = root_ / folder;
+    fs::create_directories(dir);
+    std::ofstream(dir / "manifest") << manifest;
+    EXPECT_EQ(assetgen::generateAssets((dir / "manifest").string(), (dir / "out").string()), expectSuccess);
+    return dir / "out";
+  }
+
+  bool warned(const std::string& part) const {
+    for (const std::string& w : warnings_)
+      if (w.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  fs::path root_;
+  std::vector<std::string> warnings_;
+};
+
+TEST_F(AssetGeneratorTest, WritesEveryImageAtItsListedSizeAndNoSounds) {
+  const fs::path out = generate(kManifest);
+  for (const ImageSize& image : kImages) {
+    SCOPED_TRACE(image.name);
+    SurfacePtr picture = loadRgba(out / image.name);
+    ASSERT_TRUE(picture) << IMG_GetError();
+    EXPECT_EQ(picture->w, image.width);
+    EXPECT_EQ(picture->h, image.height);
+  }
+  EXPECT_FALSE(fs::exists(out / "tap.mp3"));
+  EXPECT_TRUE(warnings_.empty()) << warnings_.front();
+}
+
+TEST_F(AssetGeneratorTest, TouchCatcherIsFullyTransparentWhileOtherImagesShowAtTheirCentre) {
+  const fs::path out = generate(kManifest);
+  SurfacePtr catcher = loadRgba(out / "Transparent_Ipad.png");
+  ASSERT_TRUE(catcher);
+  for (int y = 0; y < catcher->h; ++y)
+    for (int x = 0; x < catcher->w; ++x) ASSERT_EQ(pixelAt(catcher.get(), x, y).a, 0) << x << "," << y;
+  for (const ImageSize& image : kImages) {
+    if (std::string(image.name) == "Transparent_Ipad.png") continue;
+    SurfacePtr picture = loadRgba(out / image.name);
+    ASSERT_TRUE(picture);
+    EXPECT_GT(pixelAt(picture.get(), image.width / 2, image.height / 2).a, 0) << image.name;
+  }
+}
+
+TEST_F(AssetGeneratorTest, ColoursFollowTheKindAndTheName) {
+  const fs::path out = generate(kManifest);
+  struct Probe {
+    const char* name;
+    int x, y;
+    bool (*looksRight)(Color4);
+    const char* expected;
+  } probes[] = {
+      {"star.png", 45, 48, [](Color4 c) { return c.r > 200 && c.g > 150 && c.b < 120 && c.a == 255; }, "yellow"},
+      // The first of the three stars in the dark strip.
+      {"InnterLevel_DarkStars.png", 20, 22,
+       [](Color4 c) { return c.r < 130 && std::abs(c.r - c.g) < 20 && std::abs(c.g - c.b) < 20 && c.a == 255; },
+       "dark grey"},
+      {"heart.png", 40, 36, [](Color4 c) { return c.r > 180 && c.g < 100 && c.b < 110 && c.a == 255; }, "red"},
+      {"Sub_Learn_Move_Shedow.png", 8, 19, [](Color4 c) { return c.a > 0 && c.a < 255 && c.r < 100; },
+       "translucent dark"},
+      {"MainScreen_Cloud.png", 90, 30, [](Color4 c) { return c.r > 230 && c.g > 230 && c.b > 230; }, "white"},
+  };
+  for (const Probe& probe : probes) {
+    SurfacePtr picture = loadRgba(out / probe.name);
+    ASSERT_TRUE(picture);
+    const Color4 c = pixelAt(picture.get(), probe.x, probe.y);
+    EXPECT_TRUE(probe.looksRight(c)) << probe.name << " should be " << probe.expected << " but is " << int(c.r) << ","
+                                     << int(c.g) << "," << int(c.b) << "," << int(c.a);
+  }
+}
+
+TEST_F(AssetGeneratorTest, LabelIsDrawnWhereItFitsAndLeftOutWhereItIsTooSmall) {
+  const fs::path labelled = generate("CS_Help.png\t84\t84\tbutton\tHelp\ntiny.png\t10\t10\tbutton\tHelp\n", "a");
+  const fs::path plain = generate("CS_Help.png\t84\t84\tbutton\t-\ntiny.png\t10\t10\tbutton\t-\n", "b");
+  SurfacePtr with = loadRgba(labelled / "CS_Help.png");
+  SurfacePtr without = loadRgba(plain / "CS_Help.png");
+  ASSERT_TRUE(with && without);
+  int changedInMiddle = 0;
+  for (int y = 30; y < 54; ++y)
+    for (int x = 10; x < 74; ++x) {
+      const Color4 a = pixelAt(with.get(), x, y), b = pixelAt(without.get(), x, y);
+      changedInMiddle += a.r != b.r || a.g != b.g || a.b != b.b;
+    }
+  EXPECT_GT(changedInMiddle, 100);
+  // Below the caption the button is untouched.
+  const Color4 rimA = pixelAt(with.get(), 42, 79), rimB = pixelAt(without.get(), 42, 79);
+  EXPECT_TRUE(rimA.r == rimB.r && rimA.g == rimB.g && rimA.b == rimB.b && rimA.a == 255 && rimB.a == 255);
+  EXPECT_EQ(readFile(labelled / "tiny.png"), readFile(plain / "tiny.png"));
+}
+
+TEST_F(AssetGeneratorTest, BitmapFontDescribesEveryPrintableCharacterInsideItsPage) {
+  const fs::path out = generate(kManifest);
+  std::ifstream fnt(out / "font.fnt");
+  ASSERT_TRUE(fnt);
+  std::map<std::string, std::string> common, page;
+  std::map<int, std::map<std::string, std::string>> chars;
+  int declaredChars = -1, declaredKernings = -1;
+  std::vector<std::map<std::string, std::string>> kernings;
+  std::string line;
+  while (std::getline(fnt, line)) {
+    const std::string tag = line.substr(0, line.find(' '));
+    auto fields = fntFields(line);
+    if (tag == "common") common = fields;
+    if (tag == "page") page = fields;
+    if (tag == "chars") declaredChars = std::stoi(fields["count"]);
+    if (tag == "char") {
+      EXPECT_TRUE(chars.emplace(std::stoi(fields["id"]), fields).second) << line;
+    }
+    if (tag == "kernings") declaredKernings = std::stoi(fields["count"]);
+    if (tag == "kerning") kernings.push_back(fields);
+  }
+  EXPECT_EQ(page["id"], "0");
+  ASSERT_EQ(page["file"], "\"font_0.png\"");
+  const int scaleW = std::stoi(common["scaleW"]), scaleH = std::stoi(common["scaleH"]);
+  EXPECT_EQ(common["pages"], "1");
+  EXPECT_LE(std::stoi(common["base"]), std::stoi(common["lineHeight"]));
+  EXPECT_GE(std::stoi(common["lineHeight"]), 40);
+
+  SurfacePtr pageImage = loadRgba(out / "font_0.png");
+  ASSERT_TRUE(pageImage);
+  EXPECT_EQ(pageImage->w, scaleW);
+  EXPECT_EQ(pageImage->h, scaleH);
+
+  EXPECT_EQ(declaredChars, 95);
+  ASSERT_EQ(chars.size(), 95u);
+  for (int id = 32; id <= 126; ++id) {
+    SCOPED_TRACE(id);
+    ASSERT_TRUE(chars.count(id));
+    auto& c = chars[id];
+    const int x = std::stoi(c["x"]), y = std::stoi(c["y"]), w = std::stoi(c["width"]), h = std::stoi(c["height"]);
+    EXPECT_TRUE(x >= 0 && y >= 0 && x + w <= scaleW && y + h <= scaleH);
+    EXPECT_GT(std::stoi(c["xadvance"]), 0);
+    EXPECT_EQ(c["page"], "0");
+    EXPECT_EQ(c["chnl"], "15");
+    if (id == ' ') continue;
+    // Every glyph box holds white ink, and nothing but white.
+    int ink = 0;
+    for (int py = y; py < y + h; ++py)
+      for (int px = x; px < x + w; ++px) {
+        const Color4 p = pixelAt(pageImage.get(), px, py);
+        if (p.a == 0) continue;
+        ++ink;
+        ASSERT_TRUE(p.r == 255 && p.g == 255 && p.b == 255);
+      }
+    EXPECT_GT(ink, 0);
+  }
+  EXPECT_EQ(declaredKernings, static_cast<int>(kernings.size()));
+  EXPECT_FALSE(kernings.empty());
+  for (auto& k : kernings) {
+    EXPECT_TRUE(chars.count(std::stoi(k["first"])) && chars.count(std::stoi(k["second"])));
+    EXPECT_NE(std::stoi(k["amount"]), 0);
+  }
+}
+
+TEST_F(AssetGeneratorTest, ParticleDescriptionsAreShortBurstsWithEveryKeyAndAFittingColour) {
+  const fs::path out = generate(kManifest);
+  const char* const realKeys[] = {"duration",
+                                  "particleLifespan",
+                                  "particleLifespanVariance",
+                                  "angle",
+                                  "angleVariance",
+                                  "speed",
+                                  "speedVariance",
+                                  "gravityx",
+                                  "gravityy",
+                                  "sourcePositionVariancex",
+                                  "sourcePositionVariancey",
+                                  "startParticleSize",
+                                  "startParticleSizeVariance",
+                                  "finishParticleSize",
+                                  "finishParticleSizeVariance",
+                                  "startColorRed",
+                                  "startColorGreen",
+                                  "startColorBlue",
+                                  "startColorAlpha",
+                                  "startColorVarianceRed",
+                                  "startColorVarianceGreen",
+                                  "startColorVarianceBlue",
+                                  "startColorVarianceAlpha",
+                                  "finishColorRed",
+                                  "finishColorGreen",
+                                  "finishColorBlue",
+                                  "finishColorAlpha",
+                                  "finishColorVarianceRed",
+                                  "finishColorVarianceGreen",
+                                  "finishColorVarianceBlue",
+                                  "finishColorVarianceAlpha",
+                                  "rotationStart",
+                                  "rotationEnd",
+                                  "radialAcceleration",
+                                  "tangentialAcceleration",
+                                  "emissionRate"};
+  struct Expected {
+    const char* name;
+    bool (*colourFits)(double r, double g, double b, double varianceR);
+  } particles[] = {
+      {"CS_small_Star.plist", [](double r, double g, double b, double) { return r > 0.9 && g > 0.7 && b < 0.4; }},
+      {"New_Flower_1.plist", [](double r, double g, double b, double) { return r > 0.9 && b > g; }},
+      {"fireworkstars.plist", [](double, double, double, double varianceR) { return varianceR >= 0.3; }},
+  };
+  for (const Expected& particle : particles) {
+    SCOPED_TRACE(particle.name);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file((out / particle.name).c_str()));
+    auto entries = plistEntries(doc);
+    auto number = [&](const char* key) { return entries[key].text().as_double(-1e9); };
+    for (const char* key : realKeys) EXPECT_STREQ(entries[key].name(), "real") << key;
+    for (const char* key : {"maxParticles", "emitterType", "blendFuncSource", "blendFuncDestination"})
+      EXPECT_STREQ(entries[key].name(), "integer") << key;
+    EXPECT_STREQ(entries["textureFileName"].name(), "string");
+    EXPECT_STREQ(entries["textureFileName"].text().get(), "particle.png");
+    EXPECT_EQ(number("emitterType"), 0);
+    EXPECT_EQ(number("blendFuncSource"), 770);
+    EXPECT_EQ(number("blendFuncDestination"), 1);
+    EXPECT_GE(number("duration"), 0.3);
+    EXPECT_LE(number("duration"), 1.0);
+    EXPECT_GT(number("particleLifespan"), 0);
+    EXPECT_LT(number("particleLifespan") + number("particleLifespanVariance"), 2.0);
+    EXPECT_GT(number("maxParticles"), 0);
+    EXPECT_GE(number("emissionRate") * number("duration"), number("maxParticles") - 0.5);
+    EXPECT_TRUE(particle.colourFits(number("startColorRed"), number("startColorGreen"), number("startColorBlue"),
+                                    number("startColorVarianceRed")));
+  }
+  SurfacePtr dot = loadRgba(out / "particle.png");
+  ASSERT_TRUE(dot);
+  EXPECT_EQ(dot->w, 32);
+  EXPECT_EQ(dot->h, 32);
+  const Color4 centre = pixelAt(dot.get(), 16, 16);
+  EXPECT_TRUE(centre.r == 255 && centre.g == 255 && centre.b == 255 && centre.a > 200);
+  EXPECT_EQ(pixelAt(dot.get(), 0, 0).a, 0);
+}
+
+TEST_F(AssetGeneratorTest, LanguageDictionaryHasElevenTextsForEveryKey) {
+  const fs::path out = generate(kManifest);
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_file((out / "MultiLanguage.plist").c_str()));
+  auto entries = plistEntries(doc);
+  for (const char* key : {"Learn", "Time", "Challenge", "lives", "countdown"}) {
+    ASSERT_TRUE(entries.count(key)) << key;
+    EXPECT_STREQ(entries[key].child("string").text().get(), key);
+  }
+  for (auto& [key, value] : entries) {
+    ASSERT_STREQ(value.name(), "array") << key;
+    int strings = 0;
+    for (pugi::xml_node item : value.children()) {
+      EXPECT_STREQ(item.name(), "string") << key;
+      ++strings;
+    }
+    EXPECT_EQ(strings, assetgen::kLanguageCount) << key;
+  }
+}
+
+TEST_F(AssetGeneratorTest, MalformedLinesAreReportedWithTheirLineNumberAndSkippedUnknownKindsStillDrawn) {
+  const fs::path out = generate(
+      "# header\n"
+      "ok.png\t20\t20\ttile\t-\n"
+      "short.png\t20\n"
+      "badsize.png\twide\t20\ttile\t-\n"
+      "odd.png\t20\t20\tsculpture\t-\n"
+      "after.png\t30\t10\tbar\t-\n");
+  EXPECT_TRUE(warned("manifest:3:")) << "short line";
+  EXPECT_TRUE(warned("manifest:4:")) << "bad size";
+  EXPECT_TRUE(warned("sculpture")) << "unknown kind";
+  EXPECT_FALSE(fs::exists(out / "short.png"));
+  EXPECT_FALSE(fs::exists(out / "badsize.png"));
+  SurfacePtr odd = loadRgba(out / "odd.png");
+  ASSERT_TRUE(odd);
+  EXPECT_EQ(pixelAt(odd.get(), 10, 10).a, 255);
+  EXPECT_TRUE(fs::exists(out / "ok.png"));
+  EXPECT_TRUE(fs::exists(out / "after.png"));
+}
+
+TEST_F(AssetGeneratorTest, NamesThatLeaveTheAssetFolderAreNotWritten) {
+  const std::string absolute = (root_ / "absolute.png").string();
+  const fs::path out = generate("../escaped.png\t20\t20\ttile\t-\n" + absolute + "\t20\t20\ttile\t-\n");
+  EXPECT_FALSE(fs::exists(out.parent_path() / "escaped.png"));
+  EXPECT_FALSE(fs::exists(absolute));
+  EXPECT_TRUE(warned("../escaped.png"));
+  EXPECT_TRUE(warned(absolute));
+}
+
+TEST_F(AssetGeneratorTest, UnreadableManifestFailsAndWritesNothing) {
+  EXPECT_FALSE(assetgen::generateAssets((root_ / "missing").string(), (root_ / "out").string()));
+  EXPECT_FALSE(fs::exists(root_ / "out"));
+  EXPECT_FALSE(warnings_.empty());
+}
+
+TEST_F(AssetGeneratorTest, UnwritableOutputFolderFails) {
+  std::ofstream(root_ / "blocker") << "a file where the folder should be";
+  std::ofstream(root_ / "manifest") << "ok.png\t20\t20\ttile\t-\n";
+  EXPECT_FALSE(assetgen::generateAssets((root_ / "manifest").string(), (root_ / "blocker").string()));
+  EXPECT_FALSE(warnings_.empty());
+}
+
+TEST_F(AssetGeneratorTest, CopiesTheLabelFontAndTheManifest) {
+  const fs::path out = generate(kManifest);
+  EXPECT_EQ(readFile(out / "DejaVuSans.ttf"), readFile(assetgen::kLabelFont));
+  EXPECT_EQ(readFile(out / "manifest"), kManifest);
+}
+
+TEST_F(AssetGeneratorTest, SameManifestGivesTheSameBytes) {
+  const fs::path first = generate(kManifest, "first");
+  const fs::path second = generate(kManifest, "second");
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(first)) names.insert(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(second)) EXPECT_TRUE(names.count(entry.path().filename().string()));
+  EXPECT_GE(names.size(), 25u);
+  for (const std::string& name : names) EXPECT_EQ(readFile(first / name), readFile(second / name)) << name;
+}
+
+}  // namespace

@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "eng/director.h"
+#include "eng/layer.h"
+#include "eng/picture.h"
+#include "eng/sprite.h"
+#include "render_fixture.h"
+
+using namespace eng;
+using test::colourNear;
+using test::kTransparent;
+
+namespace {
+
+constexpr Color4 kRed{220, 30, 40, 255};
+constexpr Color4 kBlue{20, 40, 210, 255};
+constexpr Color4 kWhite{255, 255, 255, 255};
+
+class Render : public test::RenderFixture {
+ protected:
+  Render() {
+    // 20 x 10: red on its left half, blue on its right, so turns and flips show.
+    writeImage("halves.png", 20, 10, [](int x, int) { return x < 10 ? kRed : kBlue; });
+    writeImage("red.png", 20, 10, kRed);
+    writeImage("blue.png", 20, 10, kBlue);
+    writeImage("white.png", 20, 10, kWhite);
+  }
+  Ref<Scene> scene_ = Scene::create();
+
+  Sprite* add(const std::string& image, Vec2 at, Node* parent = nullptr, int z = 0) {
+    Ref<Sprite> s = Sprite::create(image);
+    s->setPosition(at);
+    (parent ? parent : scene_.get())->addChild(s, z);
+    return s;
+  }
+};
+
+TEST_F(Render, SavedPictureShowsTheSpriteOnATransparentCanvas) {
+  add("red.png", {100, 200});  // covers x 90..110, y 195..205
+  const std::string path = assets_.file("shot.png");
+  ASSERT_TRUE(saveNodeAsPng(scene_, path));
+
+  test::SurfacePtr picture(IMG_Load(path.c_str()), &SDL_FreeSurface);
+  ASSERT_TRUE(picture) << SDL_GetError();
+  test::SurfacePtr argb(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0), &SDL_FreeSurface);
+  EXPECT_EQ(argb->w, 1024);
+  EXPECT_EQ(argb->h, 768);
+  EXPECT_TRUE(colourNear(test::pixelAt(argb.get(), {100.5f, 200.5f}), kRed));
+  EXPECT_TRUE(colourNear(test::pixelAt(argb.get(), {90.5f, 195.5f}), kRed));
+  EXPECT_TRUE(colourNear(test::pixelAt(argb.get(), {109.5f, 204.5f}), kRed));
+  for (Vec2 outside : {Vec2{89.5f, 200}, Vec2{110.5f, 200}, Vec2{100, 194.5f}, Vec2{100, 205.5f}, Vec2{500, 500}})
+    EXPECT_TRUE(colourNear(test::pixelAt(argb.get(), outside), kTransparent)) << outside.x << "," << outside.y;
+}
+
+struct Placement {
+  const char* name;
+  Vec2 position, anchor;
+  float scaleX, scaleY, rotation;
+};
+
+class Transforms : public Render, public ::testing::WithParamInterface<Placement> {};
+
+// Every pixel lands where the node's own transform puts the image's point, and nothing outside its box.
+TEST_P(Transforms, PixelsLandInsideTheNodesBox) {
+  const Placement& p = GetParam();
+  Ref<Layer> layer = Layer::create();
+  layer->setPosition(30, 20);  // a layer places its lower-left corner
+  scene_->addChild(layer);
+  Sprite* s = add("halves.png", p.position, layer);
+  s->setAnchorPoint(p.anchor);
+  s->setScale(p.scaleX, p.scaleY);
+  s->setRotation(p.rotation);
+  auto r = render(scene_);
+  ASSERT_TRUE(r);
+  for (Vec2 local : {Vec2{3, 2}, Vec2{7, 8}, Vec2{5, 5}})
+    EXPECT_TRUE(colourNear(test::pixelAt(r.get(), s->convertToWorldSpace(local)), kRed)) << local.x << "," << local.y;
+  for (Vec2 local : {Vec2{13, 2}, Vec2{17, 8}, Vec2{15, 5}})
+    EXPECT_TRUE(colourNear(test::pixelAt(r.get(), s->convertToWorldSpace(local)), kBlue)) << local.x << "," << local.y;
+  Rect box = s->boundingBox();
+  box.origin = layer->convertToWorldSpace(box.origin);
+  const Rect ink = test::inkBox(r.get());
+  ASSERT_GT(ink.size.width, 0);
+  EXPECT_GE(ink.minX(), box.minX() - 1);
+  EXPECT_LE(ink.maxX(), box.maxX() + 1);
+  EXPECT_GE(ink.minY(), box.minY() - 1);
+  EXPECT_LE(ink.maxY(), box.maxY() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Render, Transforms,
+                         ::testing::Values(Placement{"plain", {200, 300}, {0.5f, 0.5f}, 1, 1, 0},
+                                           Placement{"anchorCorner", {200, 300}, {0, 0}, 1, 1, 0},
+                                           Placement{"anchorTopRight", {200, 300}, {1, 1}, 1, 1, 0},
+                                           Placement{"scaled", {400, 300}, {0.5f, 0.5f}, 3, 2, 0},
+                                           Placement{"flippedX", {400, 300}, {0.5f, 0.5f}, -2, 2, 0},
+                                           Placement{"flippedY", {400, 300}, {0.5f, 0.5f}, 2, -2, 0},
+                                           Placement{"turned90", {300, 300}, {0.5f, 0.5f}, 2, 2, 90},
+                                           Placement{"turned30", {300, 300}, {0.2f, 0.7f}, 3, 3, 30},
+                                           Placement{"turnedAndFlipped", {300, 300}, {0.5f, 0.5f}, -3, 2, -135}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Render, ClockwiseTurnPutsTheLeftHalfOnTop) {
+  Sprite* s = add("halves.png", {500, 400});
+  s->setScale(4);
+  s->setRotation(90);
+  auto r = render(scene_);
+  EXPECT_TRUE(colourNear(test::pixelAt(r.get(), {500.5f, 420.5f}), kRed));
+  EXPECT_TRUE(colourNear(test::pixelAt(r.get(), {500.5f, 380.5f}), kBlue));
+}
+
+TEST_F(Render, HiddenNodesAndTheirChildrenAreNotDrawn) {
+  Sprite* parent = add("red.png", {100, 100});
+  add("blue.png", {60, 5}, parent);  // its child, drawn right of it at about (150, 100)
+  Sprite* other = add("white.png", {400, 100});
+
+  other->setVisible(false);
+  auto r = render(scene_);
+  EXPECT_TRUE(colourNear(test::pixelAt(r.get(), {100.5f, 100.5f}), kRed));
+  EXPECT_TRUE(colourNear(test::pixelAt(r.get(), {150.5f, 100.5f}), kBlue));
+  EXPECT_TRUE(colourNear(test::pixelAt(r.get(), {400.5f, 100.5f}), kTransparent));
+
+  parent->setVisible(false);
+  r = render(scene_);
+  EXPECT_TRUE(colourNear(test::pixelAt(r.get(), {100.5f, 100.5f}), kTransparent));
+  EXPECT_TRUE(colourNear(test::pixelAt(r.get(), {150.5f, 100.5f}), kTransparent));
+}
+
+TEST_F(Render, NegativeZChildrenGoUnderTheirParentTheRestOver) {
+  Sprite* under = add("red.png", {100, 100});
+  add("blue.png", {10, 5}, under, -1);  // covers its parent entirely
+  Sprite* over = add("red.png", {300, 100});
+  add("blue.png", {10, 5}, over, 0);
+  add("white.png", {500, 100}, nullptr, 3);
+  add("red.png", {500, 100}, nullptr, 3);   // same z, added later: in front
+  add("blue.png", {500, 100}, nullptr, 2);  // lower z: behind both
+
+  auto r = render(scene_);
+  EXPECT_TRUE(colourNear(test::pixelAt(r.get(), {100.5f, 100.5f}), kRed));
+  EXPECT_TRUE(colourNear(test::pixelAt(r.get(), {300.5f, 100.5f}), kBlue));
+  EXPECT_TRUE(colourNear(test::pixelAt(r.get(), {500.5f, 100.5f}), kRed));
+}
+
+TEST_F(Render, OpacityAndColourApplyToTheNodeAlone) {
+  add("white.png", {100, 100})->setScale(4);
+  Sprite* faded = add("blue.png", {100, 100});
+  faded->setOpacity(128);
+  Sprite* alone = add("red.png", {300, 100});
+  alone->setOpacity(128);
+  Sprite* invisible = add("white.png", {500, 100});
+  invisible->setOpacity(0);
+  Sprite* child = add("white.png", {10, 5}, invisible);  // over its parent; keeps its own opacity
+  child->setColor({255, 0, 0});
+
+  auto r = render(scene_);
+  // Blue at half over white.
+  EXPECT_TRUE(colourNear(test::pixelAt(r.get(), {100.5f, 100.5f}), {137, 147, 232, 255}, 1));
+  // Half-transparent on the transparent canvas: colour kept (to rounding), alpha halved.
+  EXPECT_TRUE(colourNear(test::pixelAt(r.get(), {300.5f, 100.5f}), {kRed.r, kRed.g, kRed.b, 128}, 1));
+  // A white image tinted red, fully opaque under a parent of opacity 0.
+  EXPECT_TRUE(colourNear(test::pixelAt(r.get(), {500.5f, 100.5f}), {255, 0, 0, 255}));
+}
+
+// How many pixels are covered, and how many of them do not have exactly the alpha `expected`.
+std::pair<int, int> coverage(SDL_Surface* picture, Uint32 expected) {
+  int covered = 0, wrong = 0;
+  for (int y = 0; y < picture->h; ++y)
+    for (int x = 0; x < picture->w; ++x) {
+      const Uint32 alpha = test::alphaAt(picture, x, y);
+      covered += alpha != 0;
+      wrong += alpha != 0 && alpha != expected;
+    }
+  return {covered, wrong};
+}
+
+// Two triangles of a quad share their diagonal: a half-transparent quad must not be darker along it.
+TEST_F(Render, EveryPixelOfAQuadIsBlendedOnce) {
+  Sprite* s = add("white.png", {512, 384});
+  s->setScale(23.3f, 17.1f);
+  s->setRotation(31);
+  s->setOpacity(100);
+  const auto [covered, wrong] = coverage(render(scene_).get(), 100);
+  EXPECT_EQ(wrong, 0);
+  // The quad's area in pixels, give or take its rim.
+  EXPECT_NEAR(covered, 20 * 23.3 * 10 * 17.1, 20 * 23.3 + 10 * 17.1);
+}
+
+TEST_F(Render, AdjacentQuadsLeaveNoGapAndNoOverlap) {
+  // Two 10 x 10 halves of a turned rectangle, meeting at a fractional point: their common edge is filled once.
+  for (float anchorX : {1.0f, 0.0f}) {
+    Sprite* s = add("white.png", {300.3f, 300.7f});
+    s->setAnchorPoint({anchorX, 0.5f});
+    s->setScale(0.5f, 1);
+    s->setRotation(17);
+    s->setOpacity(100);
+  }
+  const auto [covered, wrong] = coverage(render(scene_).get(), 100);
+  EXPECT_EQ(wrong, 0);
+  EXPECT_NEAR(covered, 200, 25);
+}
+
+TEST_F(Render, EdgesThroughPixelCentresBelongToOneQuad) {
+  // Four 10 x 10 squares whose edges and diagonals run through pixel centres.
+  for (Vec2 corner : {Vec2{100.5f, 100.5f}, Vec2{110.5f, 100.5f}, Vec2{100.5f, 110.5f}, Vec2{110.5f, 110.5f}}) {
+    Sprite* s = add("white.png", corner);
+    s->setAnchorPoint({0, 0});
+    s->setScale(0.5f, 1);
+    s->setOpacity(100);
+  }
+  const auto [covered, wrong] = coverage(render(scene_).get(), 100);
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(covered, 400);
+}
+
+TEST_F(Render, MissingImageDrawsAPlaceholderOfItsListedSize) {
+  test::writeFile(assets_.file("manifest"), "ghost.png\t40\t30\tdecor\t-\n");
+  ASSERT_TRUE(director().assets().loadManifest(assets_.file("manifest")));
+  Sprite* ghost = add("ghost.png", {200, 200});
+  EXPECT_EQ(ghost->contentSize(), Size(40, 30));
+  auto r = render(scene_);
+  const Color4 inside = test::pixelAt(r.get(), {181, 186});
+  EXPECT_EQ(inside.a, 255);
+  EXPECT_TRUE(colourNear(test::pixelAt(r.get(), {219, 214}), inside));
+  EXPECT_TRUE(colourNear(test::pixelAt(r.get(), {178, 200}), kTransparent));
+  EXPECT_TRUE(colourNear(test::pixelAt(r.get(), {200, 216}), kTransparent));
+}
+
+TEST_F(Render, FullScreenBackgroundDraws) {
+  writeImage("background.png", 1024, 768, [](int x, int y) { return Color4{uint8_t(x / 4), uint8_t(y / 3), 90, 255}; });
+  add("background.png", {512, 384});
+  auto r = render(scene_);
+  // Image row 0 is the top of the screen.
+  EXPECT_TRUE(colourNear(test::pixelAt(r.get(), {0.5f, 767.5f}), {0, 0, 90, 255}));
+  EXPECT_TRUE(colourNear(test::pixelAt(r.get(), {1023.5f, 0.5f}), {255, 255, 90, 255}));
+  EXPECT_TRUE(colourNear(test::pixelAt(r.get(), {400.5f, 300.5f}), {100, 155, 90, 255}));
+}
+
+TEST_F(Render, FrameIsDarkenedByTheFade) {
+  writeImage("white_screen.png", 1024, 768, kWhite);
+  add("white_screen.png", {512, 384});
+  director().runWithScene(scene_);
+  const std::string path = assets_.file("frame.png");
+  auto brightnessOfFrame = [&] {
+    EXPECT_TRUE(saveFrameAsPng(path));
+    test::SurfacePtr s(IMG_Load(path.c_str()), &SDL_FreeSurface);
+    if (!s) return -1;
+    test::SurfacePtr argb(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0), &SDL_FreeSurface);
+    const Color4 c = test::pixelAt(argb.get(), {512, 384});
+    EXPECT_EQ(c.a, 255);
+    return int(c.r);
+  };
+  EXPECT_EQ(brightnessOfFrame(), 255);
+
+  director().replaceScene(Scene::create(), 1.0);
+  host_.advanceTicks(1);    // the fade starts at the end of this tick
+  host_.advanceTicks(15);   // a quarter through: half dark
+  EXPECT_NEAR(brightnessOfFrame(), 128, 3);
+  host_.advanceTicks(15);   // the middle: black
+  EXPECT_EQ(brightnessOfFrame(), 0);
+}
+
+TEST_F(Render, FailuresAreReportedNotHidden) {
+  test::CapturedLog log;
+  add("red.png", {100, 100});
+  EXPECT_FALSE(saveNodeAsPng(scene_, assets_.file("no/such/folder/shot.png")));
+  EXPECT_TRUE(log.has(LogLevel::Error, "no/such/folder/shot.png"));
+  EXPECT_FALSE(saveNodeAsPng(scene_, assets_.path()));  // a folder, not a file
+  EXPECT_FALSE(saveNodeAsPng(nullptr, assets_.file("null.png")));
+  EXPECT_FALSE(std::ifstream(assets_.file("null.png")).good());
+  EXPECT_FALSE(saveFrameAsPng(assets_.file("frame.png")));  // no scene runs
+  EXPECT_FALSE(std::ifstream(assets_.file("frame.png")).good());
+}
+
+TEST_F(Render, WindowGetsTheFrameStretchedOverItsOutput) {
+  test::SurfacePtr window(SDL_CreateRGBSurfaceWithFormat(0, 2048, 1536, 32, SDL_PIXELFORMAT_ARGB8888),
+                          &SDL_FreeSurface);
+  SDL_Renderer* output = SDL_CreateSoftwareRenderer(window.get());
+  ASSERT_TRUE(output) << SDL_GetError();
+  {
+    auto r = SdlRenderer::createForWindow(output);
+    ASSERT_TRUE(r);
+    add("red.png", {100, 100});
+    r->clear({0, 0, 0, 255});
+    r->drawTree(scene_);
+    ASSERT_TRUE(r->present());
+  }
+  SDL_DestroyRenderer(output);
+  // Design (100, 100) is window pixel (200, 1536 - 200).
+  EXPECT_TRUE(colourNear(test::pixelAt(window.get(), {200.5f, 200.5f}), kRed));
+  EXPECT_TRUE(colourNear(test::pixelAt(window.get(), {300.5f, 200.5f}), {0, 0, 0, 255}));
+}
+
+TEST_F(Render, RunTimePixelsAreDrawnAndLetGoWhenTheirOwnerDoes) {
+  auto r = SdlRenderer::createOffscreen();
+  r->clear({0, 0, 0, 0});
+  auto pixels = std::make_shared<PixelImage>();
+  pixels->width = 2;
+  pixels->height = 1;
+  pixels->argb = {0xFFFF0000u, 0x800000FFu};
+  std::weak_ptr<const PixelImage> watch = pixels;
+  Texture* t = r->texture(pixels);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->size(), Size(2, 1));
+  EXPECT_EQ(r->texture(pixels), t);
+  r->drawQuad(t, Affine::translation(10, 10), {0, 0, 20, 10}, {0, 0, 1, 1}, {});
+  const test::SurfacePtr picture = r->copyImage();
+  EXPECT_TRUE(colourNear(test::pixelAt(picture.get(), {15, 15}), {255, 0, 0, 255}));
+  EXPECT_TRUE(colourNear(test::pixelAt(picture.get(), {25, 15}), {0, 0, 255, 128}));
+
+  pixels.reset();
+  for (int i = 0; i < 200; ++i) {
+    auto other = std::make_shared<PixelImage>();
+    other->width = other->height = 1;
+    other->argb = {0xFFFFFFFFu};
+    r->texture(other);
+  }
+  EXPECT_TRUE(watch.expired());
+  EXPECT_EQ(r->texture(nullptr), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+package org.glimbery.host;
+
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.List;
+
+// Plays the Android host: loads the library, starts it on a 1024 x 768 surface, runs frames, makes the
+// host's callbacks and checks what the library did. Exits non-zero on the first failed check.
+public final class HostTest {
+  private static final List<String> calls = new ArrayList<>();
+  private static final String AD_READY = "<bool key=\"isAdColonyAdAvailable\" value=\"true\"";
+  private static final String AD_GONE = "<bool key=\"isAdColonyAdAvailable\" value=\"false\"";
+
+  static void record(String call) { calls.add(call); }
+
+  private static void check(boolean ok, String what) {
+    if (!ok) {
+      System.err.println("FAILED: " + what + " (host calls: " + calls + ")");
+      System.exit(1);
+    }
+  }
+
+  private static void frames(int n) {
+    for (int i = 0; i < n; ++i) GameRenderer.nativeRender();
+  }
+
+  private static String store(Path data) throws Exception {
+    return Files.readString(data.resolve("glimbery-sums").resolve("UserDefault.xml"));
+  }
+
+  public static void main(String[] args) throws Exception {
+    System.load(args[0]);
+    Path data = Path.of(args[1]);
+
+    GameRenderer.nativeInit(1024, 768);
+    frames(60);
+    GameRenderer.nativeOnPause();
+    String first = store(data);
+    check(first.contains("<bool key=\"First_Time\" value=\"true\""), "the launch prepared the store");
+
+    // A re-created surface does not launch the game again.
+    GameRenderer.nativeOnResume();
+    GameRenderer.nativeInit(1024, 768);
+    frames(10);
+
+    HostBridge bridge = new HostBridge();
+    bridge.isAdColonyAdAvailable();
+    frames(1);
+    GameRenderer.nativeOnPause();
+    check(store(data).contains(AD_READY), "the ad callback stored its flag");
+
+    bridge.AdColonyVideoShown();
+    bridge.saveShareCallback();
+    bridge.ScaleMyView();
+    GameRenderer.nativeOnResume();
+    frames(1);
+    GameRenderer.nativeOnPause();
+    check(store(data).contains(AD_GONE), "the shown callback cleared its flag");
+
+    GameRenderer.nativeTouch(0, 1, 512f, 384f);
+    GameRenderer.nativeTouch(2, 1, 512f, 384f);
+    GameRenderer.nativeTouch(7, 1, 512f, 384f);
+    GameRenderer.nativeBackKey();
+    GameRenderer.nativeOnResume();
+    frames(5);
+    System.out.println("host calls: " + calls);
+    System.out.println("OK");
+  }
+
+  private HostTest() {}
+}

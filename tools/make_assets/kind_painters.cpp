@@ -1,0 +1,230 @@
+#include "make_assets/kind_painters.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+namespace assetgen {
+
+namespace {
+
+// Geometry every painter starts from: the canvas centre and its half extents.
+struct Frame {
+  Vec2 centre;
+  float halfW, halfH, shortSide;
+
+  explicit Frame(const Canvas& c)
+      : centre{c.width() / 2.0f, c.height() / 2.0f},
+        halfW(c.width() / 2.0f),
+        halfH(c.height() / 2.0f),
+        shortSide(static_cast<float>(std::min(c.width(), c.height()))) {}
+
+  float border() const { return std::max(1.5f, shortSide * 0.05f); }
+};
+
+Color4 colourOf(const std::string& name, float saturation, float value) {
+  if (auto named = colourNamedIn(name)) return *named;
+  return colourForName(name, saturation, value);
+}
+
+bool looksInactive(const std::string& name) { return nameMentions(name, {"disabled", "disbled", "_off"}); }
+bool looksShadowed(const std::string& name) {
+  return nameMentions(name, {"dark", "shadow", "shedow"}) && !nameMentions(name, {"without"});
+}
+
+// A filled shape with a darker rim and a top-lit gradient; returns the middle fill colour.
+Color4 paintBordered(Canvas& canvas, const Shape& shape, Color4 fill, float border) {
+  canvas.fill(shape, darker(fill, 0.35f));
+  const Shape inner = inset(shape, border);
+  canvas.fill(inner, lighter(fill, 0.25f), darker(fill, 0.08f));
+  return fill;
+}
+
+Color4 paintBackground(Canvas& canvas, const std::string& name) {
+  const Frame f(canvas);
+  const Shape everything = roundedRect(f.centre, f.halfW + 1, f.halfH + 1, 0);
+  if (nameMentions(name, {"popup"})) {
+    // A backdrop behind popups dims the screen instead of hiding it.
+    const Color4 dim{20, 20, 30, 150};
+    canvas.fill(everything, dim);
+    return dim;
+  }
+  const Color4 base = colourOf(name, 0.3f, 0.95f);
+  canvas.fill(everything, lighter(base, 0.45f), base);
+  canvas.fill(diagonalStripes(48), {255, 255, 255, 22});
+  return base;
+}
+
+Color4 paintButton(Canvas& canvas, const std::string& name) {
+  const Frame f(canvas);
+  const Color4 fill = looksInactive(name) ? Color4{150, 150, 155, 255} : colourOf(name, 0.6f, 0.88f);
+  return paintBordered(canvas, roundedRect(f.centre, f.halfW - 1, f.halfH - 1, f.shortSide * 0.22f), fill, f.border());
+}
+
+Color4 paintTile(Canvas& canvas, const std::string& name) {
+  const Frame f(canvas);
+  return paintBordered(canvas, roundedRect(f.centre, f.halfW - 1, f.halfH - 1, f.shortSide * 0.25f),
+                       colourOf(name, 0.45f, 1.0f), f.border());
+}
+
+Color4 paintSlot(Canvas& canvas, const std::string& name) {
+  const Frame f(canvas);
+  const bool shadow = looksShadowed(name);
+  const Color4 fill = shadow ? Color4{30, 30, 40, 90} : Color4{255, 255, 255, 70};
+  const Color4 dashes = shadow ? Color4{30, 30, 40, 200} : Color4{255, 255, 255, 220};
+  const Shape box = roundedRect(f.centre, f.halfW - 1, f.halfH - 1, f.shortSide * 0.18f);
+  canvas.fill(box, fill);
+  const float border = std::max(2.0f, f.shortSide * 0.06f);
+  canvas.fill(intersect(rim(box, border), diagonalStripes(std::max(8.0f, f.shortSide * 0.2f))), dashes);
+  return fill;
+}
+
+Color4 paintStar(Canvas& canvas, const std::string& name) {
+  const Frame f(canvas);
+  const Color4 fill = looksShadowed(name) ? Color4{90, 90, 96, 255} : Color4{255, 206, 64, 255};
+  // A wide strip of stars ("DarkStars") shows one star per square cell.
+  const int count =
+      canvas.width() >= 1.5f * canvas.height() ? static_cast<int>(std::lround(canvas.width() / f.shortSide)) : 1;
+  const float cellW = static_cast<float>(canvas.width()) / count;
+  const float radius = 0.5f * std::min(cellW, static_cast<float>(canvas.height())) - 1;
+  // Lowered a little so the points' tips and the two feet look centred.
+  auto starInCell = [&](int i) { return star({cellW * (i + 0.5f), f.centre.y + radius * 0.1f}, radius, 0.45f); };
+  Shape stars = starInCell(0);
+  for (int i = 1; i < count; ++i) stars = unite(stars, starInCell(i));
+  return paintBordered(canvas, stars, fill, std::max(1.0f, radius * 0.1f));
+}
+
+Color4 paintHeart(Canvas& canvas, const std::string&) {
+  const Frame f(canvas);
+  const float size = std::min(canvas.width() - 2.0f, (canvas.height() - 2.0f) * 1.1f);
+  return paintBordered(canvas, heart(f.centre, size), {226, 50, 60, 255}, std::max(1.0f, size * 0.05f));
+}
+
+Color4 paintIcon(Canvas& canvas, const std::string& name) {
+  const Frame f(canvas);
+  return paintBordered(canvas, circle(f.centre, f.shortSide / 2 - 1), colourOf(name, 0.5f, 0.9f), f.border());
+}
+
+Color4 paintBadge(Canvas& canvas, const std::string& name) {
+  const Frame f(canvas);
+  const Shape disc = circle(f.centre, f.shortSide / 2 - 1);
+  const float ring = std::max(2.0f, f.shortSide * 0.1f);
+  canvas.fill(disc, {255, 255, 255, 255});
+  const Color4 fill = colourOf(name, 0.65f, 0.8f);
+  canvas.fill(inset(disc, ring), lighter(fill, 0.2f), fill);
+  return fill;
+}
+
+Color4 paintPanel(Canvas& canvas, const std::string& name) {
+  const Frame f(canvas);
+  return paintBordered(canvas, roundedRect(f.centre, f.halfW - 1, f.halfH - 1, f.shortSide * 0.2f),
+                       colourOf(name, 0.35f, 0.9f), f.border());
+}
+
+Color4 paintPopup(Canvas& canvas, const std::string& name) {
+  const Frame f(canvas);
+  const Color4 fill = colourNamedIn(name).value_or(Color4{255, 240, 210, 255});
+  const Shape box = roundedRect(f.centre, f.halfW - 1, f.halfH - 1, f.shortSide * 0.1f);
+  canvas.fill(box, {200, 130, 60, 255});
+  canvas.fill(inset(box, std::max(4.0f, f.shortSide * 0.04f)), lighter(fill, 0.3f), fill);
+  return fill;
+}
+
+Color4 paintBoard(Canvas& canvas, const std::string& name) {
+  const Frame f(canvas);
+  const Color4 wood = colourNamedIn(name).value_or(Color4{214, 160, 100, 255});
+  const Shape shape = nameMentions(name, {"circle"})
+                          ? circle(f.centre, f.shortSide / 2 - 1)
+                          : roundedRect(f.centre, f.halfW - 1, f.halfH - 1, f.shortSide * 0.12f);
+  return paintBordered(canvas, shape, wood, std::max(3.0f, f.shortSide * 0.04f));
+}
+
+Color4 paintBar(Canvas& canvas, const std::string& name) {
+  const Frame f(canvas);
+  return paintBordered(canvas, roundedRect(f.centre, f.halfW - 0.5f, f.halfH - 0.5f, f.shortSide / 2),
+                       colourOf(name, 0.55f, 0.9f), std::max(1.0f, f.shortSide * 0.15f));
+}
+
+Color4 paintCharacter(Canvas& canvas, const std::string& name) {
+  const Frame f(canvas);
+  const Color4 skin{255, 214, 165, 255};
+  paintBordered(canvas, ellipse(f.centre, f.halfW - 1, f.halfH - 1), skin, f.border());
+  const Color4 ink{60, 40, 40, 255};
+  const float eye = std::max(1.5f, f.shortSide * 0.09f);
+  canvas.fill(circle({f.centre.x - f.halfW * 0.35f, f.centre.y - f.halfH * 0.25f}, eye), ink);
+  canvas.fill(circle({f.centre.x + f.halfW * 0.35f, f.centre.y - f.halfH * 0.25f}, eye), ink);
+  // The mouth is the lower half of a ring for a smile, the upper half for a sad face.
+  const bool sad = nameMentions(name, {"sad"});
+  const float mouth = std::min(f.halfW, f.halfH) * 0.45f;
+  const Vec2 mouthCentre{f.centre.x, f.centre.y + (sad ? f.halfH * 0.75f : f.halfH * 0.05f)};
+  const Shape ring = rim(circle(mouthCentre, mouth), std::max(1.5f, mouth * 0.2f));
+  const float cutY = mouthCentre.y;
+  const Shape half = [cutY, sad](Vec2 p) { return sad ? p.y - cutY : cutY - p.y; };
+  canvas.fill(intersect(ring, half), ink);
+  return skin;
+}
+
+Color4 paintDecor(Canvas& canvas, const std::string& name) {
+  const Frame f(canvas);
+  const Color4 fill = colourOf(name, 0.45f, 0.95f);
+  const float border = std::max(1.0f, f.shortSide * 0.04f);
+  if (nameMentions(name, {"cloud"})) {
+    const Color4 white{250, 252, 255, 255};
+    Shape puff = ellipse({f.centre.x, f.centre.y + f.halfH * 0.3f}, f.halfW * 0.95f, f.halfH * 0.6f);
+    puff = unite(puff, circle({f.centre.x - f.halfW * 0.35f, f.centre.y + f.halfH * 0.05f}, f.halfH * 0.55f));
+    puff = unite(puff, circle({f.centre.x + f.halfW * 0.2f, f.centre.y - f.halfH * 0.1f}, f.halfH * 0.85f));
+    return paintBordered(canvas, puff, white, border);
+  }
+  if (nameMentions(name, {"leaf", "plant"})) {
+    // A leaf is where two offset circles overlap.
+    const float r = f.halfH * 1.1f;
+    const float off = std::max(0.0f, r - f.halfW + 1);
+    const Shape leaf = intersect(circle({f.centre.x - off, f.centre.y}, r), circle({f.centre.x + off, f.centre.y}, r));
+    return paintBordered(canvas, intersect(leaf, ellipse(f.centre, f.halfW - 1, f.halfH - 1)), {96, 180, 80, 255},
+                         border);
+  }
+  if (nameMentions(name, {"ring"})) {
+    canvas.fill(rim(circle(f.centre, f.shortSide / 2 - 1), f.shortSide * 0.12f), fill);
+    return fill;
+  }
+  if (nameMentions(name, {"circle"})) return paintBordered(canvas, circle(f.centre, f.shortSide / 2 - 1), fill, border);
+  if (nameMentions(name, {"line"})) return paintBar(canvas, name);
+  if (nameMentions(name, {"rectangle"})) {
+    canvas.fill(rim(roundedRect(f.centre, f.halfW - 1, f.halfH - 1, f.shortSide * 0.15f), f.border() * 1.5f), fill);
+    return fill;
+  }
+  return paintBordered(canvas, blob(f.centre, f.halfW - 1, f.halfH - 1, nameHash(name)), fill, border);
+}
+
+struct KindEntry {
+  const char* kind;
+  KindPainter painter;
+};
+
+constexpr std::array<KindEntry, 14> kPainters{{
+    {"background", paintBackground},
+    {"panel", paintPanel},
+    {"button", paintButton},
+    {"tile", paintTile},
+    {"slot", paintSlot},
+    {"star", paintStar},
+    {"heart", paintHeart},
+    {"icon", paintIcon},
+    {"badge", paintBadge},
+    {"character", paintCharacter},
+    {"decor", paintDecor},
+    {"bar", paintBar},
+    {"board", paintBoard},
+    {"popup", paintPopup},
+}};
+
+}  // namespace
+
+KindPainter painterForKind(const std::string& kind) {
+  for (const KindEntry& entry : kPainters)
+    if (kind == entry.kind) return entry.painter;
+  return nullptr;
+}
+
+}  // namespace assetgen

@@ -109,11 +109,11 @@ bool readChar(const Line& line, BitmapFont& font, std::string& error) {
   Fields f(line, error);
   int id = 0;
   BitmapGlyph g;
-  const bool ok = f.read("id", id) && f.inRange("id", id, 0, kMaxCodePoint) && f.read("x", g.x) &&
-                  f.read("y", g.y) && f.read("width", g.width) && f.inRange("width", g.width, 0, 1 << 16) &&
-                  f.read("height", g.height) && f.inRange("height", g.height, 0, 1 << 16) &&
-                  f.read("xoffset", g.xOffset) && f.read("yoffset", g.yOffset) && f.read("xadvance", g.xAdvance) &&
-                  f.read("page", g.page, false) && f.inRange("page", g.page, 0, kMaxPages - 1);
+  const bool ok = f.read("id", id) && f.inRange("id", id, 0, kMaxCodePoint) && f.read("x", g.x) && f.read("y", g.y) &&
+                  f.read("width", g.width) && f.inRange("width", g.width, 0, 1 << 16) && f.read("height", g.height) &&
+                  f.inRange("height", g.height, 0, 1 << 16) && f.read("xoffset", g.xOffset) &&
+                  f.read("yoffset", g.yOffset) && f.read("xadvance", g.xAdvance) && f.read("page", g.page, false) &&
+                  f.inRange("page", g.page, 0, kMaxPages - 1);
   if (ok) font.glyphs[static_cast<uint32_t>(id)] = g;
   return ok;
 }
@@ -121,9 +121,8 @@ bool readChar(const Line& line, BitmapFont& font, std::string& error) {
 bool readKerning(const Line& line, BitmapFont& font, std::string& error) {
   Fields f(line, error);
   int first = 0, second = 0, amount = 0;
-  const bool ok = f.read("first", first) && f.inRange("first", first, 0, kMaxCodePoint) &&
-                  f.read("second", second) && f.inRange("second", second, 0, kMaxCodePoint) &&
-                  f.read("amount", amount);
+  const bool ok = f.read("first", first) && f.inRange("first", first, 0, kMaxCodePoint) && f.read("second", second) &&
+                  f.inRange("second", second, 0, kMaxCodePoint) && f.read("amount", amount);
   if (ok) font.kerning[pairKey(static_cast<uint32_t>(first), static_cast<uint32_t>(second))] = amount;
   return ok;
 }

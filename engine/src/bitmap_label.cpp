@@ -38,7 +38,10 @@ std::shared_ptr<const BitmapFont> readFont(const std::string& fntFile, std::stri
   std::ostringstream text;
   text << in.rdbuf();
   auto font = parseBitmapFont(text.str(), error);
-  if (!font) return nullptr;
+  if (!font) {
+    error = "is malformed (" + error + ")";
+    return nullptr;
+  }
   auto shared = std::make_shared<const BitmapFont>(std::move(*font));
   parsed.emplace(*path, shared);
   return shared;
@@ -91,12 +94,12 @@ void BitmapLabel::setString(const std::string& text) {
 float BitmapLabel::advanceLine(const std::vector<uint32_t>& codePoints, float x, float top,
                                std::vector<PlacedGlyph>* placed) const {
   float pen = 0;
-  const BitmapGlyph* previous = nullptr;
-  uint32_t previousId = 0;
+  bool first = true;
+  uint32_t previous = 0;
   for (uint32_t id : codePoints) {
     const BitmapGlyph* g = font_->glyph(id);
     if (!g) continue;
-    if (previous) pen += static_cast<float>(font_->kerningBetween(previousId, id));
+    if (!first) pen += static_cast<float>(font_->kerningBetween(previous, id));
     if (placed && g->width > 0 && g->height > 0) {
       const auto w = static_cast<float>(g->width), h = static_cast<float>(g->height);
       placed->push_back({{x + pen + static_cast<float>(g->xOffset), top - static_cast<float>(g->yOffset) - h, w, h},
@@ -104,8 +107,8 @@ float BitmapLabel::advanceLine(const std::vector<uint32_t>& codePoints, float x,
                          g->page});
     }
     pen += static_cast<float>(g->xAdvance);
-    previous = g;
-    previousId = id;
+    first = false;
+    previous = id;
   }
   return pen;
 }

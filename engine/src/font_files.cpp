@@ -42,7 +42,7 @@ std::string matchInAssetFolder(const std::string& fontName) {
     if (!entry.is_regular_file(ec)) continue;
     if (best.empty() || name < best) best = name;
   }
-  return best.empty() ? std::string() : *director().assets().fullPath(best);
+  return best.empty() ? std::string() : director().assets().fullPath(best).value_or(std::string());
 }
 
 std::string fallbackFont() {

@@ -13,8 +13,8 @@ namespace eng {
 
 namespace {
 
-// Larger boxes are a mistake, not text; they are not turned into pixels.
-constexpr int kMaxPixelSide = 4096;
+// Larger boxes (or fonts) are a mistake, not text; they are not turned into pixels.
+constexpr float kMaxPixelSide = 4096;
 constexpr uint32_t kTransparentWhite = 0x00FFFFFFu;
 
 float widthOf(TTF_Font* font, const std::string& text) {
@@ -42,7 +42,7 @@ void TrueTypeText::set(const std::string& text, const Style& style) {
   rendered_ = false;
   pixels_.reset();
   fontFile_ = fontFileFor(style.fontName);
-  pixelSize_ = std::max(1, static_cast<int>(std::lround(std::min(style.fontSize, 4096.0f))));
+  pixelSize_ = static_cast<int>(std::lround(std::fmin(std::fmax(style.fontSize, 1.0f), kMaxPixelSide)));
   lines_.clear();
   widths_.clear();
   lineSkip_ = textHeight_ = 0;
@@ -54,18 +54,21 @@ void TrueTypeText::set(const std::string& text, const Style& style) {
     lineSkip_ = static_cast<float>(TTF_FontLineSkip(font));
     textHeight_ = static_cast<float>(lines_.size() - 1) * lineSkip_ + static_cast<float>(TTF_FontHeight(font));
   }
-  size_ = Size(style.box.width > 0 ? style.box.width : textWidth, style.box.height > 0 ? style.box.height : textHeight_);
+  size_ =
+      Size(style.box.width > 0 ? style.box.width : textWidth, style.box.height > 0 ? style.box.height : textHeight_);
 }
 
 void TrueTypeText::render() {
   rendered_ = true;
   TTF_Font* font = openFont(fontFile_, pixelSize_);
-  const int w = static_cast<int>(std::ceil(size_.width)), h = static_cast<int>(std::ceil(size_.height));
-  if (!font || w <= 0 || h <= 0) return;
-  if (w > kMaxPixelSide || h > kMaxPixelSide) {
-    log(LogLevel::Warning, "label box %dx%d is too large to draw", w, h);
+  const float width = std::ceil(size_.width), height = std::ceil(size_.height);
+  if (!font || !(width > 0) || !(height > 0)) return;
+  if (width > kMaxPixelSide || height > kMaxPixelSide) {
+    log(LogLevel::Warning, "label box %gx%g is too large to draw", static_cast<double>(width),
+        static_cast<double>(height));
     return;
   }
+  const int w = static_cast<int>(width), h = static_cast<int>(height);
   auto image = std::make_shared<PixelImage>();
   image->width = w;
   image->height = h;

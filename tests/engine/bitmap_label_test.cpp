@@ -1,9 +1,10 @@
+#include "eng/bitmap_label.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "eng/bitmap_font.h"
-#include "eng/bitmap_label.h"
 #include "eng/label.h"
 #include "eng/layer.h"
 #include "render_fixture.h"
@@ -95,7 +96,9 @@ class BitmapLabelTest : public test::RenderFixture {
   BitmapLabelTest() {
     std::filesystem::create_directory(assets_.file("fonts"));
     test::writeFile(assets_.file("fonts/test.fnt"), kFont);
-    writeImage("fonts/page.png", 64, 32, [](int x, int y) { return y >= 10 ? kTransparent : x < 8 ? kRed : x < 18 ? kBlue : kTransparent; });
+    writeImage("fonts/page.png", 64, 32, [](int x, int y) {
+      return y >= 10 ? kTransparent : x < 8 ? kRed : x < 18 ? kBlue : kTransparent;
+    });
   }
   // The label with its lower-left corner at (100, 100), drawn alone.
   test::SurfacePtr drawn(BitmapLabel* label) {
@@ -113,11 +116,9 @@ TEST_F(BitmapLabelTest, SizeComesFromAdvancesKerningAndLineHeight) {
     float width;
     Size size;
   } cases[] = {
-      {"AB", 0, {10 - 2 + 12, 16}},
-      {"BA", 0, {12 + 10, 16}},
+      {"AB", 0, {10 - 2 + 12, 16}}, {"BA", 0, {12 + 10, 16}},
       {"A?B", 0, {20, 16}},  // unknown characters are skipped
-      {"AB\nA", 0, {20, 32}},
-      {"", 0, {0, 16}},
+      {"AB\nA", 0, {20, 32}},       {"", 0, {0, 16}},
       {"AB AB AB", 45, {45, 32}},  // "AB AB" fits in 45, the last word wraps
       {"AB AB AB", 0, {70, 16}},
   };

@@ -1,8 +1,9 @@
+#include "eng/label.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "eng/label.h"
 #include "eng/layer.h"
 #include "render_fixture.h"
 
@@ -102,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Label, LabelBox,
 
 TEST_F(LabelTest, LinesWiderThanTheBoxWrapInsideIt) {
   const float lineHeight = Label::create("one", "Cars", 30)->contentSize().height;
-  Ref<Label> words = Label::create("one two three four five", "Cars", 30, {150, 0}, TextAlignment::Left,
-                                   VerticalAlignment::Top);
+  Ref<Label> words =
+      Label::create("one two three four five", "Cars", 30, {150, 0}, TextAlignment::Left, VerticalAlignment::Top);
   EXPECT_EQ(words->contentSize().width, 150);
   EXPECT_GE(words->contentSize().height, 3 * lineHeight - 1);
   const Rect ink = test::inkBox(drawn(words).get());
@@ -111,8 +112,8 @@ TEST_F(LabelTest, LinesWiderThanTheBoxWrapInsideIt) {
   EXPECT_LE(ink.maxX(), 250);
 
   // A word wider than the box breaks between its letters.
-  Ref<Label> number = Label::create("12345678901234567890", "Cars", 30, {100, 0}, TextAlignment::Center,
-                                    VerticalAlignment::Top);
+  Ref<Label> number =
+      Label::create("12345678901234567890", "Cars", 30, {100, 0}, TextAlignment::Center, VerticalAlignment::Top);
   EXPECT_GE(number->contentSize().height, 3 * lineHeight - 1);
   EXPECT_LE(test::inkBox(drawn(number).get()).maxX(), 200);
 }

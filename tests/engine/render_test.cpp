@@ -252,10 +252,10 @@ TEST_F(Render, FrameIsDarkenedByTheFade) {
   EXPECT_EQ(brightnessOfFrame(), 255);
 
   director().replaceScene(Scene::create(), 1.0);
-  host_.advanceTicks(1);    // the fade starts at the end of this tick
-  host_.advanceTicks(15);   // a quarter through: half dark
+  host_.advanceTicks(1);   // the fade starts at the end of this tick
+  host_.advanceTicks(15);  // a quarter through: half dark
   EXPECT_NEAR(brightnessOfFrame(), 128, 3);
-  host_.advanceTicks(15);   // the middle: black
+  host_.advanceTicks(15);  // the middle: black
   EXPECT_EQ(brightnessOfFrame(), 0);
 }
 

@@ -30,8 +30,8 @@ inline uint32_t over(uint32_t dst, uint32_t src) { return src + scaleChannels(ds
 
 // A premultiplied texel times a straight-alpha colour.
 inline uint32_t tinted(uint32_t texel, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-  const uint32_t rgb = div255(((texel >> 16) & 255) * r) << 16 | div255(((texel >> 8) & 255) * g) << 8 |
-                       div255((texel & 255) * b);
+  const uint32_t rgb =
+      div255(((texel >> 16) & 255) * r) << 16 | div255(((texel >> 8) & 255) * g) << 8 | div255((texel & 255) * b);
   return scaleChannels((texel & 0xFF000000u) | rgb, a);
 }
 
@@ -162,8 +162,8 @@ void fillSpan(uint32_t* row, int from, int to, float y, const Shading& s, Source
   } else if constexpr (kTint == Tint::Varying) {
     for (int i = from; i < to; ++i) {
       const float x = static_cast<float>(i) + 0.5f;
-      row[i] = over(row[i], tinted(source.next(), channel(s.r.at(x, y)), channel(s.g.at(x, y)),
-                                   channel(s.b.at(x, y)), channel(s.a.at(x, y))));
+      row[i] = over(row[i], tinted(source.next(), channel(s.r.at(x, y)), channel(s.g.at(x, y)), channel(s.b.at(x, y)),
+                                   channel(s.a.at(x, y))));
     }
   } else {
     // Texels go through a small buffer, which leaves the blending a loop over arrays.
@@ -184,8 +184,8 @@ void fillTexturedSpan(uint32_t* row, int from, int to, float y, const Shading& s
   const int64_t du = toFixed(s.u.dx), dv = toFixed(s.v.dx);
   const int64_t lastU = u + du * (to - 1 - from), lastV = v + dv * (to - 1 - from);
   const int64_t maxU = (int64_t{t.width} << kFixedShift) - 1, maxV = (int64_t{t.height} << kFixedShift) - 1;
-  const bool inside = std::min(u, lastU) >= 0 && std::max(u, lastU) <= maxU && std::min(v, lastV) >= 0 &&
-                      std::max(v, lastV) <= maxV;
+  const bool inside =
+      std::min(u, lastU) >= 0 && std::max(u, lastU) <= maxU && std::min(v, lastV) >= 0 && std::max(v, lastV) <= maxV;
   if (dv == 0) {
     const uint32_t* texRow = t.pixels + (clampFixed(v, maxV) >> kFixedShift) * t.pitch;
     if (inside)
@@ -269,22 +269,22 @@ void rasterTriangle(const PixelTarget& target, const PixelSource* texture, Raste
 }
 
 void fillPixels(const PixelTarget& target, Color4 color) {
-  const uint32_t argb = premultiplied(uint32_t(color.a) << 24 | uint32_t(color.r) << 16 | uint32_t(color.g) << 8 |
-                                      color.b);
+  const uint32_t argb =
+      premultiplied(uint32_t(color.a) << 24 | uint32_t(color.r) << 16 | uint32_t(color.g) << 8 | color.b);
   for (int row = 0; row < target.height; ++row) {
     uint32_t* pixels = target.pixels + static_cast<size_t>(row) * static_cast<size_t>(target.pitch);
     std::fill(pixels, pixels + target.width, argb);
   }
 }
 
-uint32_t premultiplied(uint32_t argb) {
-  return (argb & 0xFF000000u) | (scaleChannels(argb, argb >> 24) & 0x00FFFFFFu);
-}
+uint32_t premultiplied(uint32_t argb) { return (argb & 0xFF000000u) | (scaleChannels(argb, argb >> 24) & 0x00FFFFFFu); }
 
 uint32_t straight(uint32_t argb) {
   const uint32_t a = argb >> 24;
   if (a == 0 || a == 255) return a == 0 ? 0 : argb;
-  auto unscale = [&](int shift) { return std::min<uint32_t>(255, (((argb >> shift) & 255) * 255 + a / 2) / a) << shift; };
+  auto unscale = [&](int shift) {
+    return std::min<uint32_t>(255, (((argb >> shift) & 255) * 255 + a / 2) / a) << shift;
+  };
   return (argb & 0xFF000000u) | unscale(16) | unscale(8) | unscale(0);
 }
 

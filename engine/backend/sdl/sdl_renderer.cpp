@@ -22,9 +22,7 @@ SurfacePtr newImage(int width, int height) {
   return {SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface};
 }
 
-PixelSource sourceOf(const SDL_Surface& s) {
-  return {static_cast<const uint32_t*>(s.pixels), s.w, s.h, s.pitch / 4};
-}
+PixelSource sourceOf(const SDL_Surface& s) { return {static_cast<const uint32_t*>(s.pixels), s.w, s.h, s.pitch / 4}; }
 
 PixelTarget targetOf(SDL_Surface& s) { return {static_cast<uint32_t*>(s.pixels), s.w, s.h, s.pitch / 4}; }
 
@@ -99,8 +97,7 @@ std::unique_ptr<SurfaceTexture> loadImage(const std::string& name) {
       convertPixels(*converted, premultiplied);
       return SurfaceTexture::fromSurface(std::move(converted));
     }
-    log(LogLevel::Warning, "image \"%s\" cannot be decoded (%s); drawing a placeholder", name.c_str(),
-        SDL_GetError());
+    log(LogLevel::Warning, "image \"%s\" cannot be decoded (%s); drawing a placeholder", name.c_str(), SDL_GetError());
   }
   return SurfaceTexture::flat(kPlaceholderArgb, assets.imageSize(name));
 }
@@ -121,9 +118,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Renderer* window) 
   const Size design = Director::kDesignSize;
   const int w = static_cast<int>(design.width), h = static_cast<int>(design.height);
   SurfacePtr surface = newImage(w, h);
-  SDL_Texture* texture = window && surface ? SDL_CreateTexture(window, SDL_PIXELFORMAT_ARGB8888,
-                                                               SDL_TEXTUREACCESS_STREAMING, w, h)
-                                           : nullptr;
+  SDL_Texture* texture = window && surface
+                             ? SDL_CreateTexture(window, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h)
+                             : nullptr;
   if (!texture) {
     log(LogLevel::Error, "window frame cannot be made: %s", window ? SDL_GetError() : "no window renderer");
     return nullptr;

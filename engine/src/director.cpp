@@ -25,14 +25,20 @@ Director& Director::instance() {
 
 bool Director::exists() { return gExists; }
 
-void Director::destroy() { slot().reset(); }
+void Director::destroy() {
+  // The scenes end while this instance is still the one instance() returns: their exit hooks may ask for it.
+  if (auto& d = slot()) d->end();
+  slot().reset();
+}
 
 Director::Director() {
   setAudio(nullptr);
   setHostBridge(nullptr);
 }
 
-Director::~Director() {
+Director::~Director() { end(); }
+
+void Director::end() {
   // Scenes go first, while the scheduler and the action manager their nodes talk to still exist.
   pending_ = nullptr;
   if (outgoing_) endScene(outgoing_);

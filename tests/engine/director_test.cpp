@@ -101,3 +101,23 @@ TEST(Director, StoppedLoopKeepsGameTimeStill) {
   h.advance(1);
   EXPECT_EQ(n, 2);
 }
+
+TEST(Director, ExitHooksDuringShutdownSeeTheEndingDirector) {
+  struct AsksOnExit : Layer {
+    Director** seen;
+    explicit AsksOnExit(Director** s) : seen(s) {}
+    void onExit() override {
+      *seen = &Director::instance();
+      Layer::onExit();
+    }
+  };
+  Director* during = nullptr;
+  Director* before = nullptr;
+  {
+    HeadlessHost host;
+    before = &director();
+    director().runWithScene(sceneWith(new AsksOnExit(&during)));
+  }
+  EXPECT_EQ(during, before);
+  EXPECT_FALSE(Director::exists());  // no second engine was made on the way out
+}

@@ -90,6 +90,8 @@ class Director {
 
  private:
   Director();
+  // Ends the scenes, flushes the store and drops waiting host callbacks; safe to call twice.
+  void end();
   struct InputEvent {
     bool backKey;
     TouchPhase phase;

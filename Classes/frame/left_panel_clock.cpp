@@ -1,0 +1,101 @@
+// The clock: a count-up of a level's time, or the one-minute count-down of a lightning run. The time lives
+// in the run keys only, so the next scene of a run carries on where this one stopped.
+#include <algorithm>
+#include <cstdio>
+
+#include "eng/action.h"
+#include "eng/director.h"
+#include "eng/log.h"
+#include "frame/game_state.h"
+#include "frame/layout.h"
+#include "frame/left_panel.h"
+#include "frame/lightning_run_owner.h"
+#include "frame/settings_keys.h"
+#include "frame/voice_tables.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr double kClockTick = 1.0;
+constexpr int kHurryUpSecond = 20;
+
+int storedSeconds() {
+  Settings& store = director().settings();
+  return store.getInt(keys::kTimeChallengeM) * 60 + store.getInt(keys::kTimeChallengeS);
+}
+
+}  // namespace
+
+int LeftPanel::Stored(const char* key) { return director().settings().getInt(key); }
+
+void LeftPanel::Store(const char* key, int value) {
+  Settings& store = director().settings();
+  store.setInt(key, value);
+  store.flush();
+}
+
+std::string LeftPanel::Format(const char* format, int value) {
+  char text[32];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+LeftPanel::Callback LeftPanel::Tick() const {
+  return PanelType == Panel_Lightning ? &LeftPanel::Timer_Method_Reverse : &LeftPanel::Timer_Method;
+}
+
+void LeftPanel::Start_Clock() {
+  if (Pause_Screen_Active) return;
+  if (PanelType == Panel_Lightning && storedSeconds() <= 0) {
+    // Started with no time left: it must not count below zero, and the run's end is not this call's to make.
+    log(LogLevel::Info, "Count-down not started: no time left");
+    return;
+  }
+  Timer_Sound_Id = director().audio().playEffect("timer.mp3");
+  Clock_Icon->runAction(sequence({scaleTo(0.1, 1.05f * POSSCALE), scaleTo(0.1, POSSCALE)}));
+  schedule(Tick(), kClockTick);
+}
+
+void LeftPanel::Stop_Clock() {
+  unschedule(Tick());
+  director().audio().stopEffect(Timer_Sound_Id);
+}
+
+void LeftPanel::Show_Clock(int minutes, int seconds) {
+  Minutes_Label->setString(Format("%d :", minutes));
+  Seconds_Label->setString(Format(seconds <= 9 ? "0%d" : "%d", seconds));
+}
+
+void LeftPanel::Set_Clock(int totalSeconds) {
+  int minutes = totalSeconds / 60, seconds = totalSeconds % 60;
+  Show_Clock(minutes, seconds);
+  Store(keys::kTimeChallengeS, seconds);
+  Store(keys::kTimeChallengeM, minutes);
+}
+
+void LeftPanel::Timer_Method() { Set_Clock(storedSeconds() + 1); }
+
+void LeftPanel::Timer_Method_Reverse() {
+  // The hurry-up voice comes as the clock leaves :20, in every minute.
+  if (Stored(keys::kTimeChallengeS) == kHurryUpSecond && !Vocal_Flag)
+    director().audio().playEffect(voices::pick(voices::kHurryUp));
+  int left = std::max(0, storedSeconds() - 1);
+  Set_Clock(left);
+  if (left > 0) return;
+  End_Run();
+  unschedule(&LeftPanel::Timer_Method_Reverse);
+}
+
+void LeftPanel::End_Run() {
+  if (Run_Ended) return;
+  Run_Ended = true;
+  auto* owner = dynamic_cast<LightningRunOwner*>(parent());
+  if (!owner) {
+    log(LogLevel::Warning, "Lightning run over, but the panel's parent cannot end it");
+    return;
+  }
+  // On the owner's own timer, so the call never outlives it; 0 is the next tick.
+  parent()->scheduleOnce(
+      timerKeyOf(&LightningRunOwner::TouchOff), [owner] { owner->TouchOff(); }, 0);
+}

@@ -1,0 +1,69 @@
+// The panel's buttons are sprites tested against the touch; the panel claims no touch, so the puzzle under
+// it sees the same touches.
+#include "eng/director.h"
+#include "frame/left_panel.h"
+#include "frame/pause_screen.h"
+#include "frame/settings_keys.h"
+#include "help/instruction_scene.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr char kButtonSound[] = "Other button.mp3";
+
+// A button at scale 0 has a box of no size and cannot be hit.
+bool hits(const Node* button, Vec2 point) {
+  if (!button) return false;
+  Rect box = button->boundingBox();
+  return box.size.width > 0 && box.size.height > 0 && box.containsPoint(point);
+}
+
+void click() { director().audio().playEffect(kButtonSound); }
+
+}  // namespace
+
+bool LeftPanel::Takes_Touches() const {
+  for (const Node* node = this; node; node = node->parent())
+    if (!node->isVisible()) return false;
+  return true;
+}
+
+void LeftPanel::Take_Touch(const TouchSet& touches) {
+  if (!touches.empty()) Touch_Point = convertTouchToNodeSpace(*touches.front());
+}
+
+void LeftPanel::touchesBegan(const TouchSet& touches) {
+  // Owners hide the panel at the end of a level; a hidden panel must not open popups or ask for hints.
+  if (!Takes_Touches() || touches.empty()) return;
+  Take_Touch(touches);
+
+  if (PanelType == Panel_Learn && hits(Help_Button, Touch_Point)) {
+    click();
+    if (Ref<Instruction_Scene> instructions = Instruction_Scene::create()) addChild(instructions, kInstructionZ);
+  }
+  if (hits(Hint_Button, Touch_Point)) {
+    if (!Hint_Active) return;
+    click();
+    Settings& store = director().settings();
+    store.setBool(keys::kTimeChallengeHintOn, true);
+    store.flush();
+    Hint_Off();
+    return;
+  }
+  if (hits(Pause_Button, Touch_Point) && !Hearts_Gone) {
+    Stop_Clock();
+    // A start the owner has scheduled on the panel must not run under the popup.
+    unschedule(&LeftPanel::Start_Clock);
+    click();
+    if (Ref<PauseScreen> pause = PauseScreen::create()) addChild(pause, kPauseScreenZ);
+  }
+}
+
+void LeftPanel::touchesMoved(const TouchSet& touches) {
+  if (Takes_Touches()) Take_Touch(touches);
+}
+
+void LeftPanel::touchesEnded(const TouchSet& touches) {
+  if (Takes_Touches()) Take_Touch(touches);
+}

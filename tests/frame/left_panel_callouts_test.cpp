@@ -1,0 +1,96 @@
+// The screens the panel and the frame open, as their stand-ins stand today.
+#include "eng/label.h"
+#include "frame/pause_screen.h"
+#include "help/help_screen.h"
+#include "help/instruction_scene.h"
+#include "left_panel_fixture.h"
+#include "path_sums/path_stage_1.h"
+#include "path_sums/path_stage_2.h"
+#include "path_sums/path_stage_3.h"
+#include "path_sums/path_stage_4.h"
+#include "puzzle_sums/subtract_learn.h"
+#include "puzzle_sums/subtract_lightning.h"
+#include "puzzle_sums/subtract_play.h"
+#include "puzzle_sums/subtract_time_challenge.h"
+#include "shape_challenges/shapes_lightning_challenge.h"
+#include "shape_challenges/shapes_time_challenge.h"
+
+using namespace eng;
+using panel_test::childOf;
+using panel_test::LeftPanelTest;
+
+namespace {
+
+template <class Screen>
+void expectSceneNamed(const std::string& name) {
+  SCOPED_TRACE(name);
+  Ref<Scene> scene = Screen::scene();
+  auto* screen = childOf<Screen>(scene);
+  ASSERT_TRUE(screen);
+  auto* label = childOf<Label>(screen);
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->string(), name);
+  EXPECT_EQ(label->position(), Vec2(512, 384));
+}
+
+}  // namespace
+
+TEST_F(LeftPanelTest, EveryStandInShowsItsClassName) {
+  expectSceneNamed<Path_Stage_1>("Path_Stage_1");
+  expectSceneNamed<Path_Stage_2>("Path_Stage_2");
+  expectSceneNamed<Path_Stage_3>("Path_Stage_3");
+  expectSceneNamed<Path_Stage_4>("Path_Stage_4");
+  expectSceneNamed<Subtract_Learn>("Subtract_Learn");
+  expectSceneNamed<Subtract_TimeChallenge>("Subtract_TimeChallenge");
+  expectSceneNamed<Subtract_Play>("Subtract_Play");
+  expectSceneNamed<Subtract_Lightning>("Subtract_Lightning");
+  expectSceneNamed<Shapes_Time_Challenge>("Shapes_Time_Challenge");
+  expectSceneNamed<Shapes_Lightning_Challenge>("Shapes_Lightning_Challenge");
+  expectSceneNamed<HelpScreen>("HelpScreen");
+  expectSceneNamed<Instruction_Scene>("Instruction_Scene");
+  expectSceneNamed<PauseScreen>("PauseScreen");
+}
+
+namespace {
+
+// A lightning screen with a panel whose count-down has a second left.
+template <class Screen>
+void expectRunEndSwitchesTouchOff(test::Harness& h, const char* name) {
+  SCOPED_TRACE(name);
+  h.settings().setInt(keys::kTimeChallengeM, 0);
+  h.settings().setInt(keys::kTimeChallengeS, 1);
+  Ref<Scene> scene = Scene::create();
+  Ref<Screen> screen = Screen::create();
+  screen->setTouchEnabled(true);
+  scene->addChild(screen);
+  Ref<LeftPanel> panel = LeftPanel::create();
+  screen->addChild(panel);
+  panel->Which_Panel(LeftPanel::Panel_Lightning);
+  h.run(scene);
+  h.advanceTicks(1);
+  panel->Start_Clock();
+  h.advanceTicks(60);
+  EXPECT_TRUE(screen->isTouchEnabled());
+  h.advanceTicks(1);
+  EXPECT_FALSE(screen->isTouchEnabled());
+}
+
+}  // namespace
+
+TEST_F(LeftPanelTest, LightningScreensEndTheirRunThroughThePanel) {
+  expectRunEndSwitchesTouchOff<Path_Stage_4>(h, "Path_Stage_4");
+  expectRunEndSwitchesTouchOff<Subtract_Lightning>(h, "Subtract_Lightning");
+  expectRunEndSwitchesTouchOff<Shapes_Lightning_Challenge>(h, "Shapes_Lightning_Challenge");
+}
+
+TEST_F(LeftPanelTest, APanelOnAScreenThatCannotEndARunJustStops) {
+  build(LeftPanel::Panel_Lightning, {0, 1});
+  Ref<LeftPanel> moved = panel;
+  panel->removeFromParent();
+  h.scene()->addChild(moved);  // the scene itself is no run owner
+  panel->Start_Clock();
+  h.advance(3);
+  EXPECT_EQ(clock(), "0 :00");
+  EXPECT_TRUE(panel->Run_Ended);
+  EXPECT_TRUE(owner->endTicks.empty());
+}

@@ -1,0 +1,141 @@
+// The three buttons and where they lead, by the game-and-series code of the level just played.
+#include "eng/action.h"
+#include "eng/director.h"
+#include "eng/log.h"
+#include "frame/complete_screen.h"
+#include "frame/final_levels_to_open_game.h"
+#include "frame/game_state.h"
+#include "frame/layout.h"
+#include "frame/level_completed_glimbery_quest.h"
+#include "frame/level_screen_2.h"
+#include "frame/settings_keys.h"
+#include "path_sums/path_stage_1.h"
+#include "path_sums/path_stage_3.h"
+#include "puzzle_sums/subtract_learn.h"
+#include "puzzle_sums/subtract_play.h"
+#include "shape_board/shapes_play.h"
+#include "shape_board/shapes_stage_1.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr double kFade = 1.0;
+constexpr double kPulseStep = 0.2;
+constexpr int kFullHearts = 3;
+
+// What becomes of this popup when the set-completed popup takes over after a series' last level.
+enum class Handover { RemoveThis, StopStars, KeepStars };
+
+struct Series {
+  int code;
+  int lastView;  // Pass_View_No after the series' last level
+  Ref<Scene> (*scene)();
+  Handover handover;
+};
+
+const Series kSeries[] = {
+    {1, 6, &Shapes_Stage_1::scene, Handover::RemoveThis}, {3, 14, &Shapes_Play::scene, Handover::RemoveThis},
+    {5, 6, &Path_Stage_1::scene, Handover::StopStars},    {7, 14, &Path_Stage_3::scene, Handover::KeepStars},
+    {9, 7, &Subtract_Learn::scene, Handover::StopStars},  {11, 15, &Subtract_Play::scene, Handover::KeepStars},
+};
+
+const Series* seriesOf(int code) {
+  for (const Series& series : kSeries)
+    if (series.code == code) return &series;
+  return nullptr;
+}
+
+void store(const char* key, int value) {
+  Settings& settings = director().settings();
+  settings.setInt(key, value);
+  settings.flush();
+}
+
+}  // namespace
+
+bool CompleteScreen::Press(MenuItem* item, float pulseX, float pulseY) {
+  // One press leaves the popup; a second one (another finger, or a button still showing under the
+  // set-completed popup) would step the level back again or open a second popup.
+  if (Leaving) return false;
+  Leaving = true;
+  Audio& audio = director().audio();
+  audio.stopAllEffects();
+  audio.playEffect("Other button.mp3");
+  item->runAction(sequence({scaleTo(kPulseStep, pulseX * POSX, pulseY * POSY), scaleTo(kPulseStep, POSSCALE)}));
+  return true;
+}
+
+void CompleteScreen::MenuAction() {
+  if (!Press(Level_Item, 1.0f, 1.1f)) return;
+  store(keys::kTimeChallengeHeart, kFullHearts);
+  bool series = OpenSixOrFourTeenLevelScreen == 1 || OpenSixOrFourTeenLevelScreen == 3;
+  director().replaceScene(series ? FinalLevelsToOpenGame::scene() : LevelScreen_2::scene(), kFade);
+}
+
+void CompleteScreen::NextAction() {
+  if (!Press(Next_Item, 1.1f, 1.0f)) return;
+  store(keys::kTimeChallengeHeart, kFullHearts);
+  Pending_Action = kPendingNext;
+  Navigation();
+}
+
+void CompleteScreen::ReplayAction() {
+  if (!Press(Replay_Item, 1.0f, 1.1f)) return;
+  Pending_Action = kPendingReplay;
+  Navigation();
+}
+
+void CompleteScreen::Replay_Step_Back() {
+  Pass_View_No -= 1;
+  Settings& settings = director().settings();
+  int level = settings.getInt(keys::kTimeChallengeLevel);
+  // A lost level is played again with full hearts and the same level count; a won one counts again.
+  if (settings.getInt(keys::kTimeChallengeHeart) == 0)
+    store(keys::kTimeChallengeHeart, kFullHearts);
+  else
+    level -= 1;
+  store(keys::kTimeChallengeLevel, level);
+}
+
+void CompleteScreen::Navigation() {
+  if (Pending_Action == kPendingReplay) Replay_Step_Back();
+  if (Pending_Action != kPendingNext && Pending_Action != kPendingReplay) return;
+
+  const Series* series = seriesOf(Pass_Bunch_No);
+  if (!series) {
+    log(LogLevel::Warning, "CompleteScreen: no series with code %d", Pass_Bunch_No);
+    return;
+  }
+  if (Pass_View_No != series->lastView) {
+    director().replaceScene(series->scene(), kFade);
+    return;
+  }
+  switch (series->handover) {
+    case Handover::RemoveThis:
+      if (Hand_Over_To_Set_Completed(kSetCompletedShapeSumsZ)) removeFromParent();
+      break;
+    case Handover::StopStars:
+      Stop_Stars();
+      Hand_Over_To_Set_Completed(kSetCompletedZ);
+      break;
+    case Handover::KeepStars: Hand_Over_To_Set_Completed(kSetCompletedZ); break;
+  }
+}
+
+bool CompleteScreen::Hand_Over_To_Set_Completed(int z) {
+  Node* screen = parent();
+  Ref<LevelCompleted_GlimberyQuest> done = screen ? LevelCompleted_GlimberyQuest::create() : nullptr;
+  if (!done) {
+    // The player must not be left without a way on: this popup stays and takes a press again.
+    log(LogLevel::Error, "CompleteScreen: the set-completed popup could not be shown");
+    Leaving = false;
+    return false;
+  }
+  screen->addChild(done, z);
+  return true;
+}
+
+void CompleteScreen::Stop_Stars() {
+  for (Sprite* star : Star_Sprites) star->stopAllActions();
+}

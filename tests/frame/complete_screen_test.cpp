@@ -1,0 +1,505 @@
+#include "frame/complete_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "eng/director.h"
+#include "eng/random.h"
+#include "frame/final_levels_to_open_game.h"
+#include "frame/game_state.h"
+#include "frame/level_completed_glimbery_quest.h"
+#include "frame/level_screen_2.h"
+#include "frame/settings_keys.h"
+#include "harness.h"
+#include "path_sums/path_stage_1.h"
+#include "path_sums/path_stage_3.h"
+#include "puzzle_sums/subtract_learn.h"
+#include "puzzle_sums/subtract_play.h"
+#include "shape_board/shapes_play.h"
+#include "shape_board/shapes_stage_1.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr char kClick[] = "Other button.mp3";
+constexpr char kSparkle[] = "sparkle.mp3";
+constexpr char kLost[] = "lost it.mp3";
+const std::vector<std::string> kPraiseSounds = {"great job.mp3", "cleared.mp3", "very good.mp3", "excellent.mp3",
+                                                "superb.mp3"};
+const std::vector<std::string> kPraiseTexts = {"Great Job", "Cleared", "Very Good", "Excellent", "Superb"};
+
+using ScreenCheck = bool (*)(const Layer*);
+template <class T>
+bool is(const Layer* layer) {
+  return dynamic_cast<const T*>(layer) != nullptr;
+}
+
+// The run as the level left it.
+struct LevelEnd {
+  int hearts = 3;
+  int level = 4;
+  int minutes = 1;
+  int seconds = 5;
+};
+
+class CompleteScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override { game_state::reset(); }
+
+  // A puzzle scene with its result popup, opened the way a series scene opens it at the end of a level.
+  // Time in the tests counts from the call. The run keys are written unflushed, so a clean store after a
+  // press shows that the press flushed its own writes.
+  CompleteScreen* open(int code, int view, int stars, const LevelEnd& run = {}) {
+    build();
+    h.settings().setInt(keys::kTimeChallengeHeart, run.hearts);
+    h.settings().setInt(keys::kTimeChallengeLevel, run.level);
+    popup->Call_CompleteScreen(run.minutes, run.seconds, code, view, stars);
+    opened = now();
+    return popup;
+  }
+
+  void build() {
+    Ref<Scene> made = Scene::create();
+    Ref<Layer> layer = Layer::create();
+    made->addChild(layer);
+    screen = layer;
+    scene = made;
+    popup = CompleteScreen::Add_To(screen, CompleteScreen::kShapeSumsZ);
+    ASSERT_NE(popup, nullptr);
+    bool replacing = h.scene() != nullptr;
+    h.run(made);
+    if (replacing) h.advanceTicks(1);  // a replacing scene enters at the end of the next tick
+    h.audio().clearCalls();
+  }
+
+  int64_t now() const { return director().ticks(); }
+  // Advances to `seconds` after the popup was opened.
+  void at(double seconds) { atTick(ticksFor(seconds)); }
+  void atTick(int64_t ticks) { h.advanceTicks(opened + ticks - now()); }
+  long plays(const std::string& file) const {
+    auto played = h.audio().effectsPlayed();
+    return std::count(played.begin(), played.end(), file);
+  }
+  // Steps tick by tick until `file` has played `count` times; the tick (counted from the call) it did, or -1.
+  int64_t tickOfPlay(const std::string& file, long count, double within = 8) {
+    while (plays(file) < count && now() - opened < ticksFor(within)) h.advanceTicks(1);
+    return plays(file) >= count ? now() - opened : -1;
+  }
+  int stored(const char* key) const { return h.settings().getInt(key); }
+  // The screen running once a scene change (and its fade) is over.
+  const Layer* screenAfterFade() {
+    h.advance(1.0);
+    h.advanceTicks(1);
+    EXPECT_FALSE(director().isFading());
+    return h.layer();
+  }
+  template <class T>
+  std::vector<T*> childrenOf(const Node* parent) const {
+    std::vector<T*> found;
+    for (const auto& child : parent->children())
+      if (auto* c = dynamic_cast<T*>(child.get())) found.push_back(c);
+    return found;
+  }
+
+  test::Harness h;
+  Ref<Scene> scene;  // held, so the tests can tell it from the scene a button opens
+  Layer* screen = nullptr;
+  CompleteScreen* popup = nullptr;
+  int64_t opened = 0;
+};
+
+struct SeriesCase {
+  int code;
+  int lastView;
+  ScreenCheck opens;
+  const char* name;
+};
+
+const SeriesCase kSeries[] = {
+    {1, 6, &is<Shapes_Stage_1>, "Shapes_Stage_1"}, {3, 14, &is<Shapes_Play>, "Shapes_Play"},
+    {5, 6, &is<Path_Stage_1>, "Path_Stage_1"},     {7, 14, &is<Path_Stage_3>, "Path_Stage_3"},
+    {9, 7, &is<Subtract_Learn>, "Subtract_Learn"}, {11, 15, &is<Subtract_Play>, "Subtract_Play"},
+};
+
+TEST_F(CompleteScreenTest, NothingShowsOrTakesAPressBeforeItOpens) {
+  build();
+  h.advance(2);
+  EXPECT_FLOAT_EQ(popup->Panel_Layer->scaleX(), 0);
+  EXPECT_FALSE(popup->Backdrop->isVisible());
+  h.tap(popup->Level_Item);
+  h.tap(popup->Next_Item);
+  EXPECT_EQ(plays(kClick), 0);
+  EXPECT_EQ(h.scene(), scene.get());
+  EXPECT_FALSE(director().isFading());
+}
+
+TEST_F(CompleteScreenTest, WonLevelUnfoldsPraisesAndFliesItsStarsIn) {
+  open(3, 5, 3);
+  Sprite* first = popup->Star_Sprites[0];
+
+  atTick(59);
+  EXPECT_FLOAT_EQ(popup->Panel_Layer->scaleX(), 0);
+  EXPECT_TRUE(h.audio().effectsPlayed().empty());
+  at(1.0);
+  ASSERT_GE(popup->Praise_Index, 1);
+  ASSERT_LE(popup->Praise_Index, 5);
+  EXPECT_EQ(h.audio().effectsPlayed(), std::vector<std::string>{kPraiseSounds[popup->Praise_Index - 1]});
+  EXPECT_EQ(popup->Praise_Bitmap->string(), kPraiseTexts[popup->Praise_Index - 1]);
+  at(1.25);
+  EXPECT_GT(popup->Panel_Layer->scaleX(), 0);
+  EXPECT_LT(popup->Panel_Layer->scaleX(), 1.2f);
+  EXPECT_FLOAT_EQ(first->scale(), 0);  // the stars wait for 1.5 s
+  at(1.5);
+  EXPECT_FLOAT_EQ(popup->Panel_Layer->scaleX(), 1);
+  EXPECT_FLOAT_EQ(popup->Panel_Layer->scaleY(), 1);
+  EXPECT_FLOAT_EQ(popup->Panel_Layer->rotation(), 0);
+  EXPECT_EQ(first->position(), Vec2(380, 146));
+
+  // Each star takes 1.4 s, one a second after the other; a sparkle plays where each lands.
+  const int64_t landings[] = {174, 234, 294};  // 2.9, 3.9, 4.9 s
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(tickOfPlay(kSparkle, i + 1), landings[i]);
+    Vec2 slot = popup->Slot_Points[i];
+    EXPECT_EQ(popup->Star_Sprites[i]->position(), slot);
+    EXPECT_FLOAT_EQ(popup->Star_Sprites[i]->scale(), 1);
+    EXPECT_EQ(popup->Sparkle->position(), Vec2(slot.x, slot.y + 30));
+    EXPECT_TRUE(popup->Sparkle->isActive());
+  }
+  EXPECT_EQ(popup->Slot_Points[2], Vec2(930, 343));
+  at(7);
+  EXPECT_EQ(plays(kSparkle), 3);
+  EXPECT_EQ(plays(kLost), 0);
+  EXPECT_TRUE(popup->Star_Shadows[0]->isVisible());
+  EXPECT_FALSE(popup->Backdrop->isVisible());
+  EXPECT_FLOAT_EQ(popup->Next_Item->scale(), 1);
+  EXPECT_FLOAT_EQ(popup->Big_Heart->scale(), 0);
+}
+
+TEST_F(CompleteScreenTest, TheStarsEarnedFlyAndNoMore) {
+  for (int stars : {0, 1, 2}) {
+    SCOPED_TRACE(stars);
+    open(1, 2, stars);
+    at(6);
+    EXPECT_EQ(plays(kSparkle), stars);
+    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(popup->Star_Sprites[i]->scale(), i < stars ? 1 : 0);
+    for (Sprite* slot : popup->Star_Shadows) EXPECT_TRUE(slot->isVisible());
+  }
+}
+
+TEST_F(CompleteScreenTest, PraiseIsTheRandomDrawOfFive) {
+  std::vector<bool> seen(5, false);
+  for (uint64_t seed = 1; seed < 200 && std::count(seen.begin(), seen.end(), false) > 0; ++seed) {
+    build();
+    h.settings().setInt(keys::kTimeChallengeHeart, 1);
+    director().random().reseed(seed);
+    Random same(seed);
+    int k = static_cast<int>(same.next() % 5);
+    popup->Call_CompleteScreen(0, 30, 5, 2, 1);
+    opened = now();
+    SCOPED_TRACE(testing::Message() << "seed " << seed << ", k " << k);
+    ASSERT_EQ(popup->Praise_Index, k + 1);
+    EXPECT_EQ(popup->Praise_Bitmap->string(), kPraiseTexts[k]);
+    at(1);
+    EXPECT_EQ(plays(kPraiseSounds[k]), 1);
+    seen[k] = true;
+  }
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), false), 0);
+}
+
+TEST_F(CompleteScreenTest, LostLevelShowsTheLostStateAndStillFliesItsStars) {
+  open(7, 3, 2, {0, 3});
+
+  EXPECT_TRUE(popup->Backdrop->isVisible());
+  EXPECT_EQ(popup->Character_Expression->image(), "char1_Expression_sad.png");
+  EXPECT_FLOAT_EQ(popup->Next_Item->scale(), 0);
+  EXPECT_EQ(popup->Praise_Bitmap->string(), "Lost it..!");
+  for (Sprite* slot : popup->Star_Shadows) EXPECT_FALSE(slot->isVisible());
+  EXPECT_EQ(popup->Praise_Index, 0);
+
+  atTick(77);  // just before 1.3 s
+  EXPECT_FLOAT_EQ(popup->Big_Heart->scale(), 0);
+  at(1.4);
+  EXPECT_GT(popup->Big_Heart->scale(), 0);
+  at(1.6);
+  EXPECT_FLOAT_EQ(popup->Big_Heart->scale(), 1);
+
+  EXPECT_EQ(tickOfPlay(kLost, 1), 120);  // 2.0 s
+  EXPECT_EQ(tickOfPlay(kSparkle, 2), 234);
+  at(6);
+  EXPECT_EQ(plays(kLost), 1);
+  for (const std::string& praise : kPraiseSounds) EXPECT_EQ(plays(praise), 0) << praise;
+
+  // Next is at scale 0: a tap where it stands reaches nothing.
+  h.tap(popup->Next_Item);
+  EXPECT_EQ(plays(kClick), 0);
+  EXPECT_EQ(stored(keys::kTimeChallengeHeart), 0);
+  EXPECT_EQ(h.scene(), scene.get());
+  EXPECT_FALSE(director().isFading());
+}
+
+TEST_F(CompleteScreenTest, TimeShowsMinutesAsTheyAreAndSecondsWithTwoDigits) {
+  struct Case {
+    int minutes, seconds;
+    const char* shownMinutes;
+    const char* shownSeconds;
+  } cases[] = {
+      {1, 5, "1 :", "05"}, {0, 0, "0 :", "00"}, {0, 9, "0 :", "09"}, {12, 10, "12 :", "10"}, {3, 59, "3 :", "59"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.minutes << ":" << c.seconds);
+    LevelEnd run;
+    run.minutes = c.minutes;
+    run.seconds = c.seconds;
+    open(1, 1, 3, run);
+    ASSERT_NE(popup->Minutes_Label, nullptr);
+    EXPECT_EQ(popup->Minutes_Label->string(), c.shownMinutes);
+    EXPECT_EQ(popup->Seconds_Label->string(), c.shownSeconds);
+    EXPECT_EQ(popup->Minutes_Label->parent(), popup->Panel_Layer);
+  }
+}
+
+TEST_F(CompleteScreenTest, PraiseFontFollowsTheLanguage) {
+  struct Case {
+    int language;
+    int hearts;
+    bool bitmap;
+    float fontSize;
+    const char* lostText;
+  } cases[] = {{10, 0, true, 0, "Lost it..!"},
+               {4, 0, false, 30, "lost it"},
+               {7, 0, false, 30, "lost it"},
+               {0, 0, false, 40, "lost it"},
+               {9, 3, false, 40, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "language " << c.language);
+    LanguageID = c.language;
+    LevelEnd run;
+    run.hearts = c.hearts;
+    open(9, 2, 1, run);
+    ASSERT_EQ(popup->Praise_Bitmap != nullptr, c.bitmap);
+    ASSERT_EQ(popup->Praise_Label == nullptr, c.bitmap);
+    if (!c.bitmap) {
+      EXPECT_FLOAT_EQ(popup->Praise_Label->fontSize(), c.fontSize);
+    }
+    const std::string shown = c.bitmap ? popup->Praise_Bitmap->string() : popup->Praise_Label->string();
+    EXPECT_EQ(shown, c.lostText ? c.lostText : kPraiseTexts[popup->Praise_Index - 1]);
+  }
+}
+
+TEST_F(CompleteScreenTest, OpensOnceOnly) {
+  open(5, 3, 1);
+  popup->Call_CompleteScreen(2, 2, 7, 9, 3);
+  EXPECT_EQ(Pass_Bunch_No, 5);
+  EXPECT_EQ(Pass_View_No, 3);
+  EXPECT_EQ(popup->Stars, 1);
+  EXPECT_EQ(popup->Minutes_Label->string(), "1 :");
+  at(6);
+  EXPECT_EQ(plays(kSparkle), 1);
+}
+
+TEST_F(CompleteScreenTest, LevelGoesToTheGridOfASeriesElseToTheModeMenu) {
+  struct Case {
+    int mode;
+    ScreenCheck opens;
+  } cases[] = {{1, &is<FinalLevelsToOpenGame>},
+               {3, &is<FinalLevelsToOpenGame>},
+               {2, &is<LevelScreen_2>},
+               {4, &is<LevelScreen_2>},
+               {0, &is<LevelScreen_2>}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode);
+    OpenSixOrFourTeenLevelScreen = c.mode;
+    open(3, 5, 2, {1, 4});
+    at(1.5);
+    h.audio().clearCalls();
+    h.tap(popup->Level_Item);
+
+    const auto& calls = h.audio().calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].kind, RecordingAudio::Kind::StopAllEffects);
+    EXPECT_EQ(calls[1].file, kClick);
+    EXPECT_EQ(stored(keys::kTimeChallengeHeart), 3);
+    EXPECT_FALSE(h.settings().hasUnflushedChanges());
+    EXPECT_EQ(Pass_View_No, 5);
+    // The outgoing scene runs on through the fade, so the pulse plays there.
+    h.advanceTicks(12);
+    EXPECT_FLOAT_EQ(popup->Level_Item->scaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(popup->Level_Item->scaleY(), 1.1f);
+    h.advanceTicks(12);
+    EXPECT_FLOAT_EQ(popup->Level_Item->scaleY(), 1.0f);
+    EXPECT_TRUE(c.opens(screenAfterFade()));
+  }
+}
+
+TEST_F(CompleteScreenTest, NextOpensTheSeriesNextLevelWithFullHearts) {
+  for (const SeriesCase& s : kSeries) {
+    SCOPED_TRACE(s.name);
+    int view = s.lastView - 1;
+    open(s.code, view, 2, {2, 4});
+    at(1.5);
+    h.audio().clearCalls();
+    h.tap(popup->Next_Item);
+
+    EXPECT_EQ(h.audio().effectsPlayed(), std::vector<std::string>{kClick});
+    EXPECT_EQ(stored(keys::kTimeChallengeHeart), 3);
+    EXPECT_EQ(stored(keys::kTimeChallengeLevel), 4);
+    EXPECT_FALSE(h.settings().hasUnflushedChanges());
+    EXPECT_EQ(popup->Pending_Action, CompleteScreen::kPendingNext);
+    EXPECT_EQ(Pass_Bunch_No, s.code);
+    EXPECT_EQ(Pass_View_No, view);
+    h.advanceTicks(12);
+    EXPECT_FLOAT_EQ(popup->Next_Item->scaleX(), 1.1f);
+    EXPECT_FLOAT_EQ(popup->Next_Item->scaleY(), 1.0f);
+    EXPECT_TRUE(s.opens(screenAfterFade()));
+    EXPECT_EQ(Pass_View_No, view);
+  }
+}
+
+TEST_F(CompleteScreenTest, ReplayOpensTheSameLevelAgain) {
+  struct Outcome {
+    const char* name;
+    int hearts;
+    int heartsAfter;
+    int levelAfter;  // from 4
+  } outcomes[] = {{"won", 2, 2, 3}, {"lost", 0, 3, 4}};
+  for (const SeriesCase& s : kSeries) {
+    for (const Outcome& o : outcomes) {
+      SCOPED_TRACE(testing::Message() << s.name << ", " << o.name);
+      // The last level: a replay steps back before the last-level test and opens the same level.
+      open(s.code, s.lastView, 1, {o.hearts, 4});
+      at(1.5);
+      h.audio().clearCalls();
+      h.tap(popup->Replay_Item);
+
+      EXPECT_EQ(h.audio().effectsPlayed(), std::vector<std::string>{kClick});
+      EXPECT_EQ(Pass_View_No, s.lastView - 1);
+      EXPECT_EQ(stored(keys::kTimeChallengeHeart), o.heartsAfter);
+      EXPECT_EQ(stored(keys::kTimeChallengeLevel), o.levelAfter);
+      EXPECT_FALSE(h.settings().hasUnflushedChanges());
+      EXPECT_TRUE(childrenOf<LevelCompleted_GlimberyQuest>(screen).empty());
+      h.advanceTicks(12);
+      EXPECT_FLOAT_EQ(popup->Replay_Item->scaleY(), 1.1f);
+      EXPECT_TRUE(s.opens(screenAfterFade()));
+    }
+  }
+}
+
+TEST_F(CompleteScreenTest, NextAfterASeriesLastLevelShowsTheSetCompletedPopup) {
+  struct Case {
+    int code;
+    int view;
+    CompleteScreen** global;
+    int z;
+    bool stays;          // this popup stays beneath the set-completed one
+    bool starsFlyingOn;  // stars still on their way keep going
+  } cases[] = {
+      {1, 6, &cs_screen, 200000000, false, false},
+      {3, 14, &cs, 200000000, false, false},
+      {5, 6, &cs_path_stage, 2000000, true, false},
+      {7, 14, &cs_path_stage3, 2000000, true, true},
+      {9, 7, &CS, 2000000, true, false},
+      {11, 15, &CS_Play, 2000000, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "code " << c.code);
+    open(c.code, c.view, 3, {2, 4});
+    *c.global = popup;
+    at(2.0);  // the first star is on its way
+    h.tap(popup->Next_Item);
+
+    EXPECT_EQ(plays(kClick), 1);
+    EXPECT_EQ(stored(keys::kTimeChallengeHeart), 3);
+    EXPECT_FALSE(h.settings().hasUnflushedChanges());
+    auto done = childrenOf<LevelCompleted_GlimberyQuest>(screen);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0]->zOrder(), c.z);
+    EXPECT_EQ(h.scene(), scene.get());
+    EXPECT_FALSE(director().isFading());
+
+    if (!c.stays) {
+      EXPECT_TRUE(childrenOf<CompleteScreen>(screen).empty());
+      h.advanceTicks(1);
+      EXPECT_EQ(*c.global, nullptr);  // the scene's pointer does not outlive the popup
+      continue;
+    }
+    EXPECT_EQ(childrenOf<CompleteScreen>(screen), std::vector<CompleteScreen*>{popup});
+    for (Sprite* star : popup->Star_Sprites) EXPECT_EQ(star->numberOfRunningActions() > 0, c.starsFlyingOn);
+    at(6);
+    EXPECT_EQ(plays(kSparkle), c.starsFlyingOn ? 3 : 0);
+    EXPECT_EQ(*c.global, popup);
+  }
+}
+
+TEST_F(CompleteScreenTest, OtherCodesGoNowhere) {
+  for (int code : {0, 2, 4, 13}) {
+    SCOPED_TRACE(code);
+    open(code, 3, 1, {2, 4});
+    at(1.5);
+    h.tap(popup->Next_Item);
+    EXPECT_EQ(plays(kClick), 1);
+    EXPECT_EQ(stored(keys::kTimeChallengeHeart), 3);
+    EXPECT_FALSE(h.settings().hasUnflushedChanges());
+    EXPECT_EQ(Pass_View_No, 3);
+    h.advanceTicks(1);
+    EXPECT_EQ(h.scene(), scene.get());
+    EXPECT_FALSE(director().isFading());
+    EXPECT_TRUE(childrenOf<LevelCompleted_GlimberyQuest>(screen).empty());
+  }
+}
+
+TEST_F(CompleteScreenTest, ReplayWithAnotherCodeStepsBackAndGoesNowhere) {
+  open(13, 3, 1, {2, 4});
+  at(1.5);
+  h.tap(popup->Replay_Item);
+  EXPECT_EQ(Pass_View_No, 2);
+  EXPECT_EQ(stored(keys::kTimeChallengeLevel), 3);
+  EXPECT_FALSE(h.settings().hasUnflushedChanges());
+  h.advanceTicks(1);
+  EXPECT_EQ(h.scene(), scene.get());
+  EXPECT_FALSE(director().isFading());
+}
+
+TEST_F(CompleteScreenTest, TwoButtonsReleasedInOneTickLeaveOnce) {
+  open(3, 5, 1, {2, 4});
+  at(1.5);
+  Vec2 replay = test::Harness::centerOf(popup->Replay_Item);
+  Vec2 next = test::Harness::centerOf(popup->Next_Item);
+  h.host().touchDown(1, replay);
+  h.host().touchDown(2, next);
+  h.advanceTicks(1);
+  h.host().touchUp(1, replay);
+  h.host().touchUp(2, next);
+  h.advanceTicks(1);
+
+  EXPECT_EQ(plays(kClick), 1);
+  EXPECT_EQ(Pass_View_No, 4);                       // the replay's one step back
+  EXPECT_EQ(stored(keys::kTimeChallengeLevel), 3);  // counted back once
+  EXPECT_EQ(stored(keys::kTimeChallengeHeart), 2);  // Next's reset never ran
+  EXPECT_EQ(popup->Pending_Action, CompleteScreen::kPendingReplay);
+  EXPECT_TRUE(is<Shapes_Play>(screenAfterFade()));
+  EXPECT_EQ(Pass_View_No, 4);
+}
+
+TEST_F(CompleteScreenTest, ButtonsBeneathTheSetCompletedPopupTakeNoSecondPress) {
+  open(7, 14, 3, {2, 4});
+  at(1.5);
+  h.tap(popup->Next_Item);
+  ASSERT_EQ(childrenOf<LevelCompleted_GlimberyQuest>(screen).size(), 1u);
+
+  h.tap(popup->Next_Item);
+  h.tap(popup->Replay_Item);
+  h.tap(popup->Level_Item);
+  EXPECT_EQ(childrenOf<LevelCompleted_GlimberyQuest>(screen).size(), 1u);
+  EXPECT_EQ(plays(kClick), 1);
+  EXPECT_EQ(Pass_View_No, 14);
+  EXPECT_EQ(stored(keys::kTimeChallengeLevel), 4);
+  h.advanceTicks(1);
+  EXPECT_EQ(h.scene(), scene.get());
+  EXPECT_FALSE(director().isFading());
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+#include <string>
+#include <utility>
+
+#include "eng/director.h"
+#include "eng/log.h"
+#include "frame/jelly_effects.h"
+#include "frame/layout.h"
+#include "frame/left_panel.h"
+#include "shape_board/board_units.h"
+#include "shape_board/drop.h"
+#include "shape_board/group_sums.h"
+#include "shape_board/shape_board.h"
+
+using namespace eng;
+using namespace shape_board;
+using shape_rules::DropCase;
+
+namespace {
+
+constexpr float kLift = 50;     // a dragged tile shows this far above the finger
+constexpr int kDraggedZ = 100;  // and above the tiles never dragged, also after its drop
+constexpr double kHomeSeconds = 0.1;
+constexpr float kPickStep = 0.1f;
+constexpr float kShakeStep = 0.05f;
+constexpr float kJellyStep = 0.1f;
+
+void playEffect(const char* file) { director().audio().playEffect(file); }
+
+}  // namespace
+
+const Touch* ShapeBoard::followedTouchIn(const TouchSet& touches) const {
+  if (!followedTouch_) return nullptr;
+  for (const Touch* touch : touches) {
+    if (touch && touch->id == *followedTouch_) return touch;
+  }
+  return nullptr;
+}
+
+void ShapeBoard::xtTouchesBegan(const TouchSet& touches) {
+  if (closed_ || followedTouch_ || touches.empty() || !touches.front()) return;
+  const Touch& touch = *touches.front();
+  followedTouch_ = touch.id;
+  pick(locationOf(touch));
+}
+
+void ShapeBoard::xtTouchesMoved(const TouchSet& touches) {
+  const Touch* touch = followedTouchIn(touches);
+  if (!touch || !picked_) return;
+  const Vec2 at = locationOf(*touch);
+  Sprite* tile = numberTile(picked_);
+  tile->setPosition(at.x, at.y + kLift * POSY);
+  reorderChild(tile, kDraggedZ);
+}
+
+void ShapeBoard::xtTouchesEnded(const TouchSet& touches) {
+  const Touch* touch = followedTouchIn(touches);
+  if (!touch) return;
+  if (picked_) drop(slotUnderPickedTile());
+  endTouch(locationOf(*touch));
+}
+
+void ShapeBoard::xtTouchesCancelled(const TouchSet& touches) {
+  const Touch* touch = followedTouchIn(touches);
+  if (!touch) return;
+  if (picked_) drop(std::nullopt);
+  endTouch(locationOf(*touch));
+}
+
+void ShapeBoard::pick(Vec2 point) {
+  std::vector<int> under;
+  for (int i = 1; i <= stage().slotCount(); ++i) {
+    if (numberTile(i)->boundingBox().containsPoint(point)) under.push_back(i);
+  }
+  if (under.empty()) return;
+  // Every tile under the finger jellies; the last of them is the one picked.
+  for (int i : under) {
+    Sprite* tile = numberTile(i);
+    if (i == under.back()) tile->stopAllActions();  // a tile still on its way somewhere follows the finger now
+    ShapeJellyEffects::BouncingJelly_Square(tile, kPickStep, 0);
+    playEffect("tap.mp3");
+    ShapeJellyEffects::BouncingJelly_Hexagon(tile, kPickStep, 0);
+    if (layout_.pickEndsWithHexagon) {
+      ShapeJellyEffects::BouncingJelly_Hexagon(tile, kPickStep, 0);
+    } else {
+      ShapeJellyEffects::ShakingJelly_Circle(tile, kPickStep, 0);
+    }
+  }
+  picked_ = under.back();
+  setTickEnabled(false);
+  if (panel_) panel_->Hint_Off();
+  collapseBubbles();
+  collapseBadges();
+}
+
+std::optional<int> ShapeBoard::slotUnderPickedTile() const {
+  const Rect tile = numberTile(picked_)->boundingBox();
+  for (int slot = 1; slot <= stage().slotCount(); ++slot) {
+    if (dropSlot(slot)->boundingBox().intersects(tile)) return slot;
+  }
+  return std::nullopt;
+}
+
+void ShapeBoard::drop(std::optional<int> releaseSlot) {
+  const int picked = std::exchange(picked_, 0);
+  const std::optional<shape_rules::Drop> result = shape_rules::resolveDrop(occupancy_, picked, releaseSlot);
+  if (!result) return;
+  occupancy_ = result->after;
+  Sprite* tile = numberTile(picked);
+  const bool hexagon = stage().layout == shape_rules::Layout::Hexagon;
+  switch (result->kind) {
+    case DropCase::Home:
+      sendHome(picked, kHomeSeconds);
+      if (layout_.hexagonJelly) {
+        ShapeJellyEffects::BouncingJelly_Hexagon(tile, kJellyStep, 0);
+      } else {
+        ShapeJellyEffects::ShakingJelly_Circle(tile, kJellyStep, 0);
+      }
+      return;  // no sound, and nothing to recount
+    case DropCase::Swap: {
+      const int other = result->displaced->tile;
+      Sprite* otherTile = numberTile(other);
+      swapFrom_ = slotPosition(*result->picked.from);
+      swapTo_ = slotPosition(*result->picked.to);
+      resetTile(otherTile);
+      otherTile->runAction(moveTo(layout_.swapSeconds, swapFrom_));
+      ShapeJellyEffects::ShakingJelly_Circle(otherTile, kShakeStep, 0);
+      if (hexagon) ShapeJellyEffects::BouncingJelly_Hexagon(otherTile, kJellyStep, 0);
+      resetTile(tile);
+      tile->runAction(moveTo(layout_.swapSeconds, swapTo_));
+      if (hexagon) ShapeJellyEffects::BouncingJelly_Hexagon(tile, kJellyStep, 0);
+      log(LogLevel::Debug, "Swapped no:%s with:%s", numberLabel(picked)->string().c_str(),
+          numberLabel(other)->string().c_str());
+      scheduleOnce(&ShapeBoard::Show_Particle1, 0.3);
+      break;
+    }
+    case DropCase::BumpOccupant: {
+      const Vec2 into = slotPosition(*result->picked.to);
+      sendHome(result->displaced->tile, layout_.bumpedHomeSeconds);
+      resetTile(tile);
+      tile->runAction(moveTo(layout_.bumpInSeconds, into));
+      playEffect("sparkle.mp3");
+      burst(particle(1), into);
+      break;
+    }
+    case DropCase::FreeSlot: {
+      const Vec2 into = slotPosition(*result->picked.to);
+      resetTile(tile);
+      tile->setPosition(into);
+      playEffect("sparkle.mp3");
+      burst(particle(2), into);
+      ShapeJellyEffects::ShakingJelly_Circle(tile, kShakeStep, 0);
+      if (layout_.hexagonJellyOnFreeDrop && layout_.hexagonJelly) {
+        ShapeJellyEffects::BouncingJelly_Hexagon(tile, kJellyStep, 0);
+      }
+      break;
+    }
+  }
+  setTickEnabled(occupancy_.isComplete());
+  Check_Total_Sum();
+}
+
+void ShapeBoard::endTouch(Vec2 point) {
+  followedTouch_.reset();
+  Touch_Disable();
+  log(LogLevel::Debug, "Location  x:%f, y:%f", point.x, point.y);
+}
+
+void ShapeBoard::resetTile(Sprite* tile) const {
+  tile->stopAllActions();
+  tile->setScale(POSSCALE);
+}
+
+void ShapeBoard::sendHome(int tile, double seconds) {
+  Sprite* node = numberTile(tile);
+  resetTile(node);
+  node->runAction(moveTo(seconds, trayPosition(tile)));
+}
+
+void ShapeBoard::Check_Total_Sum() {
+  const std::vector<int> sums = shape_rules::groupSums(stage(), occupancy_);
+  for (int g = 1; g <= static_cast<int>(sums.size()); ++g) {
+    if (Label* label = sumLabel(layout_.sumBadgeOfGroup[g - 1])) label->setString(std::to_string(sums[g - 1]));
+  }
+}
+
+void ShapeBoard::setTickEnabled(bool enabled) {
+  enabled = enabled && !closed_;
+  tickMenu_->setEnabled(enabled);
+  const char* image = enabled ? "button_correct_enabled.png" : "button_correct_disabled.png";
+  tickButton_->setNormalImage(Sprite::create(image));
+  tickButton_->setSelectedImage(Sprite::create(image));
+  const std::uint8_t opacity = enabled ? 255 : 150;
+  for (Node* look : {static_cast<Node*>(tickButton_), static_cast<Node*>(tickButton_->normalImage()),
+                     static_cast<Node*>(tickButton_->selectedImage())}) {
+    look->setOpacity(opacity);
+  }
+}
+
+void ShapeBoard::collapseBubbles() {
+  shortHint_->stopAllActions();
+  shortHint_->runAction(scaleToDesign(0.2, 2, 0));
+  equationHint_->stopAllActions();
+  equationHint_->runAction(scaleToDesign(0.2, 3.5f, 0));
+}
+
+void ShapeBoard::collapseBadges() {
+  for (int k = 1; k <= kBadgePairs; ++k) {
+    if (Sprite* sum = sumBadge(k)) {
+      sum->stopAllActions();
+      sum->runAction(easeBackOut(scaleToDesign(0.2, 0.5f, 0)));
+    }
+    if (Sprite* cross = crossBadge(k)) {
+      cross->stopAllActions();
+      cross->runAction(easeBackOut(scaleToDesign(0.2, 1, 0)));
+    }
+  }
+}
+
+void ShapeBoard::burst(ParticleSystem* particles, Vec2 at) const {
+  particles->setPosition(at);
+  particles->stopSystem();
+  particles->resetSystem();
+}
+
+void ShapeBoard::Show_Particle1() {
+  burst(particle(1), swapFrom_);
+  playEffect("sparkle.mp3");
+  Show_Particle2();
+}
+
+void ShapeBoard::Show_Particle2() { burst(particle(2), swapTo_); }

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "eng/director.h"
+#include "frame/game_state.h"
+#include "frame/left_panel.h"
+#include "harness.h"
+#include "shape_board/shape_board.h"
+
+namespace shape_test {
+
+// The board as a mode uses it: a layout of one stage, a side panel of the play or learning type, and mode
+// steps that only count their calls.
+class TestBoard : public ShapeBoard {
+ public:
+  static eng::Ref<TestBoard> create(shape_board::BoardMode mode, int stage) {
+    eng::Ref<TestBoard> board(new TestBoard());
+    const std::optional<shape_board::BoardLayout> layout = shape_board::boardLayout(mode, stage);
+    eng::Ref<LeftPanel> panel = LeftPanel::create();
+    if (!layout || !panel) return nullptr;
+    board->addChild(panel, 1000000000);
+    panel->Which_Panel(mode == shape_board::BoardMode::Play ? LeftPanel::Panel_Play : LeftPanel::Panel_Learn);
+    board->setSidePanel(panel);
+    if (!board->Build_Board(*layout)) return nullptr;
+    return board;
+  }
+
+  LeftPanel* panel() const { return sidePanel(); }
+  using ShapeBoard::Close_Board;
+
+  int touchOnSteps = 0;
+  int clockTicks = 0;
+  int wrongSteps = 0;
+  int rightSteps = 0;
+
+ protected:
+  void Touch_On_Step() override { ++touchOnSteps; }
+  void Clock_Tick_Step() override { ++clockTicks; }
+  void Wrong_Step() override { ++wrongSteps; }
+  void Right_Step() override { ++rightSteps; }
+};
+
+// A running board, played through the harness as a player would: real touches on what the board shows.
+struct BoardFixture : ::testing::Test {
+  test::Harness h;
+  TestBoard* board = nullptr;
+
+  void SetUp() override { game_state::reset(); }
+
+  // Builds the board and waits until the intro is over and touch is on.
+  void start(int stage, shape_board::BoardMode mode = shape_board::BoardMode::Play) {
+    eng::Ref<TestBoard> made = TestBoard::create(mode, stage);
+    ASSERT_NE(made.get(), nullptr);
+    board = made;
+    eng::Ref<eng::Scene> scene = eng::Scene::create();
+    scene->addChild(made);
+    h.run(scene);
+    h.advance(6.0);
+    ASSERT_TRUE(board->isTouchEnabled());
+  }
+
+  eng::Vec2 centre(const eng::Node* node) const { return test::Harness::centerOf(node); }
+
+  // Where to let go so that the lifted tile lands centred on the slot.
+  eng::Vec2 releaseOver(int slot) const {
+    const eng::Vec2 c = centre(board->dropSlot(slot));
+    return {c.x, c.y - 50};
+  }
+
+  // Drags the tile onto the slot, then waits out the touch lock and the moves.
+  void dropOn(int tile, int slot) {
+    h.drag(board->numberTile(tile), releaseOver(slot), 0.6);
+    settle();
+  }
+  void dropAt(int tile, eng::Vec2 where) {
+    h.drag(board->numberTile(tile), where, 0.6);
+    settle();
+  }
+  void settle() { h.advance(0.4); }
+
+  // Drops a tray tile showing the number into the slot.
+  void put(int slot, int number) {
+    const shape_rules::Stage& stage = board->stage();
+    int tile = 0;
+    for (int t = 1; t <= stage.slotCount() && !tile; ++t) {
+      if (stage.tileNumber(t) == number && !board->occupancy().slotOf(t)) tile = t;
+    }
+    ASSERT_NE(tile, 0) << "no tray tile shows " << number;
+    dropOn(tile, slot);
+    ASSERT_EQ(board->occupancy().tileIn(slot), tile) << "slot " << slot;
+  }
+  // Slot k shows numbers[k - 1].
+  void arrange(const std::vector<int>& numbers) {
+    for (int slot = 1; slot <= static_cast<int>(numbers.size()); ++slot) {
+      ASSERT_NO_FATAL_FAILURE(put(slot, numbers[slot - 1]));
+    }
+  }
+
+  int played(const std::string& file) const {
+    const std::vector<std::string> effects = h.audio().effectsPlayed();
+    return static_cast<int>(std::count(effects.begin(), effects.end(), file));
+  }
+
+  // A badge stands open when its height is up, collapsed at 0.
+  static bool isOpen(const eng::Node* node) { return node->scaleY() > 0.5f; }
+};
+
+inline void expectAt(const eng::Node* node, eng::Vec2 p, const char* what = "") {
+  EXPECT_NEAR(node->position().x, p.x, 0.01) << what;
+  EXPECT_NEAR(node->position().y, p.y, 0.01) << what;
+}
+
+}  // namespace shape_test

@@ -1,0 +1,99 @@
+#include "frame/menu_screen.h"
+
+#include "eng/action.h"
+#include "eng/director.h"
+#include "eng/log.h"
+#include "eng/particles.h"
+#include "frame/layout.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr Vec2 kCentre{512, 384};
+constexpr Vec2 kBackButtonAt{60, 700};
+constexpr double kBackRest = 1.5;
+constexpr double kBackStep = 0.2;
+constexpr float kBackPulse = 1.1f;
+
+ActionRef backPulse() { return sequence({scaleTo(kBackStep, kBackPulse * POSSCALE), scaleTo(kBackStep, POSSCALE)}); }
+
+}  // namespace
+
+bool MenuScreen::Add_Backdrop(Sprite*& background, Sprite*& overlay) {
+  Ref<Sprite> back = Sprite::create("LevelScreen_Bg_Ipad.png");
+  Ref<Sprite> over = Sprite::create("Transparent_Ipad.png");
+  if (!back || !over) return false;
+  for (Sprite* sprite : {back.get(), over.get()}) {
+    sprite->setPosition(menu_screen::scaled(kCentre));
+    sprite->setScale(POSX, POSY);
+    addChild(sprite, 0);
+  }
+  background = back;
+  overlay = over;
+  return true;
+}
+
+Menu* MenuScreen::Add_Alone(MenuItem* item, Vec2 at) {
+  Ref<Menu> menu = Menu::create({item});
+  if (!menu) return nullptr;
+  menu->setPosition(menu_screen::scaled(at));
+  addChild(menu, 0);
+  return menu;
+}
+
+MenuItemImage* MenuScreen::Add_Back_Button(MenuCallback onTap, Menu*& menu) {
+  Ref<MenuItemImage> button = MenuItemImage::create("Setting_Back.png", "Setting_Back.png", std::move(onTap));
+  if (!button) return nullptr;
+  button->setScale(POSSCALE);
+  menu = Add_Alone(button, kBackButtonAt);
+  if (!menu) return nullptr;
+  button->runAction(
+      repeatForever(sequence({delay(kBackRest), backPulse(), delay(kBackRest), backPulse(), backPulse()})));
+  return button;
+}
+
+void MenuScreen::Set_Item_Opacity(MenuItemImage* item, uint8_t opacity) {
+  item->setOpacity(opacity);
+  item->normalImage()->setOpacity(opacity);
+  item->selectedImage()->setOpacity(opacity);
+}
+
+void MenuScreen::Add_Flower(const std::string& plist, Vec2 at) {
+  Ref<ParticleSystem> flower = ParticleSystem::create(plist);
+  if (!flower) return;
+  flower->setPosition(at);
+  flower->setScale(POSX, POSY);
+  addChild(flower, kFlowerZ);
+}
+
+void MenuScreen::Note_Touch(const TouchSet& touches) {
+  if (!touches.empty()) Touch_Point = touches.front()->location;
+}
+
+void MenuScreen::touchesBegan(const TouchSet& touches) { Note_Touch(touches); }
+
+void MenuScreen::touchesMoved(const TouchSet& touches) { Note_Touch(touches); }
+
+void MenuScreen::touchesEnded(const TouchSet& touches) {
+  if (touches.empty()) return;
+  const Vec2 at = touches.front()->location;
+  log(LogLevel::Debug, "POSX*%0.0f,POSY*%0.0f", at.x, at.y);
+}
+
+namespace menu_screen {
+
+Vec2 scaled(Vec2 design) { return {design.x * POSX, design.y * POSY}; }
+
+bool show(Ref<Layer> screen, double fadeSeconds) {
+  if (!screen) {
+    log(LogLevel::Warning, "The next screen could not be built; staying on this one");
+    return false;
+  }
+  Ref<Scene> scene = Scene::create();
+  scene->addChild(screen);
+  director().replaceScene(scene, fadeSeconds);
+  return true;
+}
+
+}  // namespace menu_screen

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "eng/layer.h"
+#include "eng/menu.h"
+#include "eng/sprite.h"
+
+// What the mode menu and the level grid share: the backdrop, one-button menus, the back button with its
+// pulse loop, the flower of an accepted pick, and touches on the layer, which only note where they fall.
+class MenuScreen : public eng::Layer {
+ public:
+  static constexpr uint8_t kLockedOpacity = 125;
+  static constexpr int kFlowerZ = 40;
+  static constexpr char kPickSound[] = "Sparkling.m4a";
+  static constexpr char kButtonSound[] = "Other button.mp3";
+
+  void touchesBegan(const eng::TouchSet& touches) override;
+  void touchesMoved(const eng::TouchSet& touches) override;
+  void touchesEnded(const eng::TouchSet& touches) override;
+
+  // Last touch location, in design units.
+  eng::Vec2 Touch_Point;
+
+ protected:
+  // The background and the overlay over it, both full-window.
+  bool Add_Backdrop(eng::Sprite*& background, eng::Sprite*& overlay);
+  // An item in a menu of its own at a design point (the menu's origin is the item's centre).
+  eng::Menu* Add_Alone(eng::MenuItem* item, eng::Vec2 at);
+  // "Setting_Back.png" in its own menu, top left; for ever: a pause, one pulse, a pause, two pulses.
+  eng::MenuItemImage* Add_Back_Button(eng::MenuCallback onTap, eng::Menu*& menu);
+  // The item and the images it shows (a menu item's opacity does not reach its images by itself).
+  static void Set_Item_Opacity(eng::MenuItemImage* item, uint8_t opacity);
+  // A particle burst at a point of the layer, in front of the buttons.
+  void Add_Flower(const std::string& plist, eng::Vec2 at);
+
+ private:
+  void Note_Touch(const eng::TouchSet& touches);
+};
+
+namespace menu_screen {
+
+// A design point times POSX and POSY.
+eng::Vec2 scaled(eng::Vec2 design);
+
+// Replaces the running scene with a new scene holding `screen`, through a fade when fadeSeconds > 0. False,
+// with nothing changed, when the screen could not be built.
+bool show(eng::Ref<eng::Layer> screen, double fadeSeconds = 0);
+
+template <class Screen>
+bool open(double fadeSeconds = 0) {
+  return show(Screen::create(), fadeSeconds);
+}
+
+}  // namespace menu_screen

@@ -1,0 +1,53 @@
+#include "frame/star_sums.h"
+
+#include "frame/game_state.h"
+#include "frame/settings_keys.h"
+
+namespace star_sums {
+
+namespace {
+
+constexpr int kLearning = 1;
+constexpr int kTimeChallenge = 2;
+constexpr int kPlay = 3;
+constexpr int kLightning = 4;
+
+void recountSeriesOf(const eng::Settings& store, int game) {
+  *game_state::finalStars(game, kLearning) = seriesBest(store, game, kLearning);
+  *game_state::finalStars(game, kPlay) = seriesBest(store, game, kPlay);
+}
+
+}  // namespace
+
+int levelsOf(int series) {
+  switch (series) {
+    case kLearning: return keys::kLearningLevels;
+    case kPlay: return keys::kPlayLevels;
+    default: return 0;
+  }
+}
+
+int seriesBest(const eng::Settings& store, int game, int series) {
+  if (!keys::gameKeyNames(game)) return 0;
+  int sum = 0;
+  for (int level = 1; level <= levelsOf(series); ++level)
+    sum += store.getInt(keys::levelBestStars(game, series, level));
+  return sum;
+}
+
+void recountSeries(const eng::Settings& store) {
+  for (int game = 1; game <= keys::kGames; ++game) recountSeriesOf(store, game);
+}
+
+void recountAll(const eng::Settings& store) {
+  for (int game = 1; game <= keys::kGames; ++game) {
+    recountSeriesOf(store, game);
+    *game_state::finalStars(game, kTimeChallenge) = store.getInt(keys::runBestStars(game, kTimeChallenge));
+    *game_state::finalStars(game, kLightning) = store.getInt(keys::runBestStars(game, kLightning));
+    int total = 0;
+    for (int mode = kLearning; mode <= kLightning; ++mode) total += *game_state::finalStars(game, mode);
+    *game_state::gameStars(game) = total;
+  }
+}
+
+}  // namespace star_sums

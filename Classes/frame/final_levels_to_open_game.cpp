@@ -165,7 +165,7 @@ bool FinalLevelsToOpenGame::Build_Level(int game, int series, int level) {
 
   Show_Earned_Stars(level, director().settings().getInt(keys::levelShownStars(game, series, level)));
   if (!isLevelOpen(game, series, level)) {
-    Set_Item_Opacity(button, kLockedOpacity);
+    button->setOpacity(kLockedOpacity);
     log(LogLevel::Debug, "Level %d is locked", level);
   }
   return true;

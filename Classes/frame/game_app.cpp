@@ -5,6 +5,7 @@
 #include "frame/game_state.h"
 #include "frame/hello_world.h"
 #include "frame/language.h"
+#include "frame/run_keys.h"
 #include "frame/settings_keys.h"
 
 namespace {
@@ -26,23 +27,6 @@ void resetRecordsOnFirstLaunch(eng::Settings& store) {
 void resetShownStars(eng::Settings& store, int series, int levels) {
   for (int n = 1; n <= levels; ++n) {
     for (int game = 1; game <= keys::kGames; ++game) store.setInt(keys::levelShownStars(game, series, n), 0);
-    store.flush();
-  }
-}
-
-void resetRun(eng::Settings& store) {
-  store.setInt(keys::kTimeChallengeS, 0);
-  store.setInt(keys::kTimeChallengeM, 0);
-  store.setInt(keys::kTimeChallengeStar, 0);
-  store.setInt(keys::kTimeChallengeLevel, 1);
-  store.setBool(keys::kTimeChallengeHintOn, false);
-  store.setInt(keys::kTimeChallengeHeart, 3);
-  store.flush();
-}
-
-void resetHelpFlags(eng::Settings& store) {
-  for (int code = 1; code <= keys::kModeCodes; ++code) {
-    store.setBool(keys::helpScreenShown(code), false);
     store.flush();
   }
 }
@@ -74,8 +58,8 @@ bool GameApp::applicationDidFinishLaunching() {
   resetRecordsOnFirstLaunch(store);
   resetShownStars(store, 1, keys::kLearningLevels);
   resetShownStars(store, 3, keys::kPlayLevels);
-  resetRun(store);
-  resetHelpFlags(store);
+  run_keys::reset(store);
+  run_keys::clearHelpFlags(store);
   resetLocksOnFirstLaunch(store);
   openFirstLevels(store);
   director.runWithScene(HelloWorld::scene());

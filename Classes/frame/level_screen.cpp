@@ -15,6 +15,7 @@
 #include "frame/level_screen_2.h"
 #include "frame/page_scroll_layer.h"
 #include "frame/settings_keys.h"
+#include "frame/star_sums.h"
 
 using namespace eng;
 using front::at;
@@ -42,11 +43,7 @@ const CardName kCardNames[LevelScreen::kGames] = {{"Shape Sums", 0, 25}, {"Zuza 
 void countStarTotals() {
   const Settings& store = director().settings();
   for (int game = 1; game <= keys::kGames; ++game) {
-    int modes[4] = {};
-    for (int n = 1; n <= keys::kLearningLevels; ++n) modes[0] += store.getInt(keys::levelBestStars(game, 1, n));
-    modes[1] = store.getInt(keys::runBestStars(game, 2));
-    for (int n = 1; n <= keys::kPlayLevels; ++n) modes[2] += store.getInt(keys::levelBestStars(game, 3, n));
-    modes[3] = store.getInt(keys::runBestStars(game, 4));
+    const std::array<int, 4> modes = star_sums::modeStars(store, game);
     int total = 0;
     for (int mode = 1; mode <= 4; ++mode) {
       *game_state::selectionStars(game, mode) = modes[mode - 1];

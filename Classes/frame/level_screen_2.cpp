@@ -160,7 +160,7 @@ bool LevelScreen_2::Build_Mode(int game, int mode) {
   Menu* menu = Add_Alone(button, row.button);
   if (!menu) return false;
   // The learning series is always open; the others show dimmed until their lock opens.
-  if (mode != Learning && !isModeOpen(game, mode)) Set_Item_Opacity(button, kLockedOpacity);
+  if (mode != Learning && !isModeOpen(game, mode)) button->setOpacity(kLockedOpacity);
 
   Ref<Label> caption = Label::create(captionOf(game, mode), kFont, kModeFontSize);
   Ref<Label> count =

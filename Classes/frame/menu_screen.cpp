@@ -53,12 +53,6 @@ MenuItemImage* MenuScreen::Add_Back_Button(MenuCallback onTap, Menu*& menu) {
   return button;
 }
 
-void MenuScreen::Set_Item_Opacity(MenuItemImage* item, uint8_t opacity) {
-  item->setOpacity(opacity);
-  item->normalImage()->setOpacity(opacity);
-  item->selectedImage()->setOpacity(opacity);
-}
-
 void MenuScreen::Add_Flower(const std::string& plist, Vec2 at) {
   Ref<ParticleSystem> flower = ParticleSystem::create(plist);
   if (!flower) return;

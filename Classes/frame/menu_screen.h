@@ -29,8 +29,7 @@ class MenuScreen : public eng::Layer {
   eng::Menu* Add_Alone(eng::MenuItem* item, eng::Vec2 at);
   // "Setting_Back.png" in its own menu, top left; for ever: a pause, one pulse, a pause, two pulses.
   eng::MenuItemImage* Add_Back_Button(eng::MenuCallback onTap, eng::Menu*& menu);
-  // The item and the images it shows (a menu item's opacity does not reach its images by itself).
-  static void Set_Item_Opacity(eng::MenuItemImage* item, uint8_t opacity);
+
   // A particle burst at a point of the layer, in front of the buttons.
   void Add_Flower(const std::string& plist, eng::Vec2 at);
 

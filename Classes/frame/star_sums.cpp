@@ -39,13 +39,20 @@ void recountSeries(const eng::Settings& store) {
   for (int game = 1; game <= keys::kGames; ++game) recountSeriesOf(store, game);
 }
 
+std::array<int, 4> modeStars(const eng::Settings& store, int game) {
+  if (!keys::gameKeyNames(game)) return {};
+  return {seriesBest(store, game, kLearning), store.getInt(keys::runBestStars(game, kTimeChallenge)),
+          seriesBest(store, game, kPlay), store.getInt(keys::runBestStars(game, kLightning))};
+}
+
 void recountAll(const eng::Settings& store) {
   for (int game = 1; game <= keys::kGames; ++game) {
-    recountSeriesOf(store, game);
-    *game_state::finalStars(game, kTimeChallenge) = store.getInt(keys::runBestStars(game, kTimeChallenge));
-    *game_state::finalStars(game, kLightning) = store.getInt(keys::runBestStars(game, kLightning));
+    const std::array<int, 4> stars = modeStars(store, game);
     int total = 0;
-    for (int mode = kLearning; mode <= kLightning; ++mode) total += *game_state::finalStars(game, mode);
+    for (int mode = kLearning; mode <= kLightning; ++mode) {
+      *game_state::finalStars(game, mode) = stars[mode - 1];
+      total += stars[mode - 1];
+    }
     *game_state::gameStars(game) = total;
   }
 }

@@ -11,8 +11,7 @@ void MenuItem::activate() {
   cb(this);
 }
 
-Ref<MenuItemImage> MenuItemImage::create(const std::string& normal, const std::string& selectedImage,
-                                         MenuCallback cb) {
+Ref<MenuItemImage> MenuItemImage::create(const std::string& normal, const std::string& selectedImage, MenuCallback cb) {
   Ref<Sprite> n = Sprite::create(normal);
   Ref<Sprite> s = Sprite::create(selectedImage);
   if (!n || !s) return nullptr;
@@ -27,6 +26,7 @@ void MenuItemImage::setNormalImage(Ref<Sprite> sprite) {
   if (!sprite) return;
   if (normal_) removeChild(normal_);
   normal_ = sprite;
+  sprite->setOpacity(opacity());
   sprite->setAnchorPoint({0, 0});
   sprite->setPosition(0, 0);
   addChild(sprite);
@@ -38,10 +38,17 @@ void MenuItemImage::setSelectedImage(Ref<Sprite> sprite) {
   if (!sprite) return;
   if (selectedSprite_) removeChild(selectedSprite_);
   selectedSprite_ = sprite;
+  sprite->setOpacity(opacity());
   sprite->setAnchorPoint({0, 0});
   sprite->setPosition(0, 0);
   addChild(sprite);
   showSelected(isSelected());
+}
+
+void MenuItemImage::setOpacity(uint8_t opacity) {
+  MenuItem::setOpacity(opacity);
+  if (normal_) normal_->setOpacity(opacity);
+  if (selectedSprite_) selectedSprite_->setOpacity(opacity);
 }
 
 void MenuItemImage::selected() {

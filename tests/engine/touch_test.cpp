@@ -179,3 +179,14 @@ TEST_F(TouchTest, MultiTouchKeepsEachFingerApart) {
   host.advanceTicks(1);
   EXPECT_EQ(screen->seen, "bbmec");
 }
+
+TEST(MenuItemImageLook, TheItemsOpacityIsItsImages) {
+  test::Harness h;
+  int hits = 0;
+  auto item = button("b.png", &hits);
+  item->setOpacity(125);
+  EXPECT_EQ(item->normalImage()->opacity(), 125);
+  EXPECT_EQ(item->selectedImage()->opacity(), 125);
+  item->setNormalImage(Sprite::create("c.png"));
+  EXPECT_EQ(item->normalImage()->opacity(), 125);
+}

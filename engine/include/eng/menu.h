@@ -35,8 +35,7 @@ class MenuItem : public Node {
 // A button drawn with a normal image, and a selected image while a finger is on it.
 class MenuItemImage : public MenuItem {
  public:
-  static Ref<MenuItemImage> create(const std::string& normal, const std::string& selectedImage,
-                                   MenuCallback cb);
+  static Ref<MenuItemImage> create(const std::string& normal, const std::string& selectedImage, MenuCallback cb);
 
   void setNormalImage(Ref<Sprite> sprite);
   void setSelectedImage(Ref<Sprite> sprite);
@@ -45,6 +44,8 @@ class MenuItemImage : public MenuItem {
 
   void selected() override;
   void unselected() override;
+  // The item is its images: they show its opacity.
+  void setOpacity(uint8_t opacity) override;
 
  protected:
   MenuItemImage() = default;

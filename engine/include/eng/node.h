@@ -56,7 +56,7 @@ class Node : public RefCounted {
   bool ignoresAnchorForPosition() const { return ignoreAnchor_; }
 
   // Appearance. Opacity belongs to this node alone; children keep their own.
-  void setOpacity(uint8_t o) { opacity_ = o; }
+  virtual void setOpacity(uint8_t o) { opacity_ = o; }
   uint8_t opacity() const { return opacity_; }
   void setColor(Color3 c) { color_ = c; }
   Color3 color() const { return color_; }

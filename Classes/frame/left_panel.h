@@ -51,6 +51,8 @@ class LeftPanel : public eng::Layer {
   // State and nodes, in the panel's own terms. Nodes are owned by the node tree; a node a panel type does
   // not build stays null. The owners write First_Label and Level_Label when they build a board.
   int Hearts_Gone = 0;  // 1 once the last lightning heart is lost: the pause button does nothing then
+  // The clock ran, or was asked to start, when the pause popup opened: its Play starts it again then only.
+  bool Clock_Was_Running = false;
   eng::Vec2 Touch_Point;
   eng::Sprite* Lost_Overlay = nullptr;
   eng::Layer* Button_Layer = nullptr;

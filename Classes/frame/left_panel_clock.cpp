@@ -46,7 +46,10 @@ LeftPanel::Callback LeftPanel::Tick() const {
 }
 
 void LeftPanel::Start_Clock() {
-  if (Pause_Screen_Active) return;
+  if (Pause_Screen_Active) {
+    Clock_Was_Running = true;  // the popup's Play starts it
+    return;
+  }
   if (PanelType == Panel_Lightning && storedSeconds() <= 0) {
     // Started with no time left: it must not count below zero, and the run's end is not this call's to make.
     log(LogLevel::Info, "Count-down not started: no time left");
@@ -58,6 +61,7 @@ void LeftPanel::Start_Clock() {
 }
 
 void LeftPanel::Stop_Clock() {
+  Clock_Was_Running = false;
   unschedule(Tick());
   director().audio().stopEffect(Timer_Sound_Id);
 }

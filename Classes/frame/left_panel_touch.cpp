@@ -52,7 +52,9 @@ void LeftPanel::touchesBegan(const TouchSet& touches) {
     return;
   }
   if (hits(Pause_Button, Touch_Point) && !Hearts_Gone) {
+    const bool running = isScheduled(Tick()) || isScheduled(&LeftPanel::Start_Clock);
     Stop_Clock();
+    Clock_Was_Running = running;
     // A start the owner has scheduled on the panel must not run under the popup.
     unschedule(&LeftPanel::Start_Clock);
     click();

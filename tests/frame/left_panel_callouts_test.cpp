@@ -1,6 +1,5 @@
 // The screens the panel and the frame open, as their stand-ins stand today.
 #include "eng/label.h"
-#include "frame/pause_screen.h"
 #include "help/help_screen.h"
 #include "help/instruction_scene.h"
 #include "left_panel_fixture.h"
@@ -48,7 +47,6 @@ TEST_F(LeftPanelTest, EveryStandInShowsItsClassName) {
   expectSceneNamed<Shapes_Lightning_Challenge>("Shapes_Lightning_Challenge");
   expectSceneNamed<HelpScreen>("HelpScreen");
   expectSceneNamed<Instruction_Scene>("Instruction_Scene");
-  expectSceneNamed<PauseScreen>("PauseScreen");
 }
 
 namespace {

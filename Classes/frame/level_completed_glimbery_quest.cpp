@@ -1,0 +1,153 @@
+#include "frame/level_completed_glimbery_quest.h"
+
+#include "eng/action.h"
+#include "eng/director.h"
+#include "frame/demo_class.h"
+#include "frame/final_levels_to_open_game.h"
+#include "frame/game_state.h"
+#include "frame/layout.h"
+#include "frame/settings_keys.h"
+#include "path_sums/path_stage_1.h"
+#include "path_sums/path_stage_3.h"
+#include "puzzle_sums/subtract_learn.h"
+#include "puzzle_sums/subtract_play.h"
+#include "shape_board/shapes_play.h"
+#include "shape_board/shapes_stage_1.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr int kLearning = 1;
+constexpr int kPlay = 3;
+constexpr int kStarsPerLevel = 3;
+constexpr double kBarFills = 3.0;
+constexpr int kPercentZ = 100;
+
+int levelsOf(int series) { return series == kLearning ? keys::kLearningLevels : keys::kPlayLevels; }
+
+// How a game turns the stars of a series into a percentage: the total times a factor, truncated; a full
+// set reads 100 where the game says so.
+struct PercentRule {
+  int game;
+  int series;
+  double factor;
+  bool fullSetIsHundred;
+};
+constexpr PercentRule kPercentRules[] = {
+    {1, kLearning, 5, false}, {1, kPlay, 2, false},     {2, kLearning, 5.5, true},
+    {2, kPlay, 2.3, true},    {3, kLearning, 5, false}, {3, kPlay, 2, false},
+};
+
+const PercentRule* percentRule(int game, int series) {
+  for (const PercentRule& rule : kPercentRules)
+    if (rule.game == game && rule.series == series) return &rule;
+  return nullptr;
+}
+
+int percentOf(const PercentRule& rule, int total) {
+  if (rule.fullSetIsHundred && total == kStarsPerLevel * levelsOf(rule.series)) return 100;
+  return static_cast<int>(total * rule.factor);
+}
+
+// Replay: each game's scenes read their first level from a different Pass_View_No.
+struct SeriesScenes {
+  int firstLevelIndex;
+  Ref<Scene> (*learning)();
+  Ref<Scene> (*play)();
+};
+const SeriesScenes kSeriesScenes[] = {
+    {0, &Shapes_Stage_1::scene, &Shapes_Play::scene},
+    {0, &Path_Stage_1::scene, &Path_Stage_3::scene},
+    {1, &Subtract_Learn::scene, &Subtract_Play::scene},
+};
+
+}  // namespace
+
+Ref<LevelCompleted_GlimberyQuest> LevelCompleted_GlimberyQuest::create() {
+  Ref<LevelCompleted_GlimberyQuest> popup(new LevelCompleted_GlimberyQuest());
+  if (!popup->init()) return nullptr;
+  return popup;
+}
+
+bool LevelCompleted_GlimberyQuest::init() {
+  demoClass::ShowFullScreenAd();
+  // The stars are summed after the build, on the next tick.
+  scheduleOnce(&LevelCompleted_GlimberyQuest::EarnTotalStars, 0);
+  if (!Build_Frame() || !Add_Celebration()) return false;
+
+  Star_Image = popup::addSpriteAt(this, "star.png", 412, 434);
+  Tick_Image = popup::addSpriteAt(this, "right.png", 612, 434);
+  if (!Star_Image || !Tick_Image) return false;
+  Star_Label = popup::addLabel(Star_Image, popup::format("%s", "Star"), 25, 0, 50);
+  Correct_Label = popup::addLabel(Tick_Image, popup::format("%s", "Correct"), LanguageID <= 9 ? 20 : 25, 0, 50);
+  if (!Star_Label || !Correct_Label) return false;
+
+  return Build_Bar() && Build_Series_Captions() &&
+         Build_Result_Buttons([this] { Action_Menu(); }, [this] { Action_Replay(); });
+}
+
+bool LevelCompleted_GlimberyQuest::Build_Bar() {
+  Bar_Frame = popup::addSprite(Popup_Panel, "progressbar1.png", 0, -180);
+  if (!Bar_Frame) return false;
+  Ref<ProgressTimer> bar = ProgressTimer::create(Sprite::create("progressbar2.png"));
+  if (!bar) return false;
+  bar->setType(ProgressTimer::Type::Bar);
+  bar->setMidpoint({0, 0.5f});
+  bar->setBarChangeRate({1, 0});  // fills from left to right
+  bar->setPercentage(0);
+  popup::placeAt(bar, Bar_Frame, -3, -7);
+  Bar_Frame->addChild(bar);
+  Bar = bar;
+  return true;
+}
+
+bool LevelCompleted_GlimberyQuest::Build_Series_Captions() {
+  if (OpenSixOrFourTeenLevelScreen == kLearning) {
+    Title_Label = popup::addLabel(Popup_Panel, popup::format("%s \n%s", "Learning", "Completed"), 40, 0, 100);
+    Count_Label = popup::addLabel(Tick_Image, "6/6", 25, 0, -60);
+  } else if (OpenSixOrFourTeenLevelScreen == kPlay) {
+    Title_Label = popup::addLabel(Popup_Panel, popup::format("%s %s", "Lives", "Challenge"), 40, 0, 80);
+    Count_Label = popup::addLabel(Tick_Image, "14/14", 25, 0, -60);
+  } else {
+    return true;
+  }
+  return Title_Label && Count_Label;
+}
+
+void LevelCompleted_GlimberyQuest::EarnTotalStars() {
+  const int game = which_main_view;
+  const int series = OpenSixOrFourTeenLevelScreen;
+  const PercentRule* rule = percentRule(game, series);
+  if (!rule) return;
+
+  Settings& store = director().settings();
+  const int levels = levelsOf(series);
+  for (int level = 1; level <= levels; ++level) Total_Stars += store.getInt(keys::levelBestStars(game, series, level));
+  const int percent = percentOf(*rule, Total_Stars);
+
+  Bar->runAction(progressFromTo(kBarFills, 0, static_cast<float>(percent)));
+  Ref<Label> percentLabel = Label::create(popup::format("%d %s", percent, "%"), "Arial", 30);
+  percentLabel->setPosition(730 * POSX, 295 * POSY);
+  addChild(percentLabel, kPercentZ);
+  Percent_Label = percentLabel;
+  Total_Label = popup::addLabel(Star_Image, popup::format("%d/%d", Total_Stars, kStarsPerLevel * levels), 25, 0, -60);
+}
+
+void LevelCompleted_GlimberyQuest::Action_Menu() {
+  popup::click();
+  director().replaceScene(FinalLevelsToOpenGame::scene());
+}
+
+void LevelCompleted_GlimberyQuest::Action_Replay() {
+  popup::click();
+  Settings& store = director().settings();
+  store.setInt(keys::kTimeChallengeLevel, 1);
+  store.flush();
+  if (which_main_view < 1 || which_main_view > keys::kGames) return;
+
+  const SeriesScenes& scenes = kSeriesScenes[which_main_view - 1];
+  Pass_View_No = scenes.firstLevelIndex;
+  if (OpenSixOrFourTeenLevelScreen == kLearning) director().replaceScene(scenes.learning());
+  if (OpenSixOrFourTeenLevelScreen == kPlay) director().replaceScene(scenes.play());
+}

@@ -1,0 +1,126 @@
+// Replay: the mode's level or run from its start, by mode code.
+#include "eng/director.h"
+#include "eng/log.h"
+#include "frame/game_state.h"
+#include "frame/pause_screen.h"
+#include "frame/settings_keys.h"
+#include "path_sums/path_stage_1.h"
+#include "path_sums/path_stage_2.h"
+#include "path_sums/path_stage_3.h"
+#include "path_sums/path_stage_4.h"
+#include "puzzle_sums/subtract_learn.h"
+#include "puzzle_sums/subtract_lightning.h"
+#include "puzzle_sums/subtract_play.h"
+#include "puzzle_sums/subtract_time_challenge.h"
+#include "shape_board/shapes_play.h"
+#include "shape_board/shapes_stage_1.h"
+#include "shape_challenges/shapes_lightning_challenge.h"
+#include "shape_challenges/shapes_time_challenge.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr double kImmediate = 0;
+constexpr double kFade = 1.0;
+constexpr int kFullHearts = 3;
+
+void store(const char* key, int value) {
+  Settings& settings = director().settings();
+  settings.setInt(key, value);
+  settings.flush();
+}
+
+void firstLevel() { store(keys::kTimeChallengeLevel, 1); }
+
+// A lightning run counts down from 1:00 at its first level.
+void fullMinute() {
+  store(keys::kTimeChallengeS, 0);
+  store(keys::kTimeChallengeM, 1);
+  firstLevel();
+}
+
+struct Replay {
+  int modeCode;
+  void (*reset)();  // null: the mode needs no more than the run keys
+  Ref<Scene> (*scene)();
+  double fade;
+};
+
+// The learning stage and the lightning run of Shape Sums step Pass_View_No on when they are built, so one
+// step back shows the same level or board again; the other series read it as it is.
+const Replay kReplays[] = {
+    {1, [] { Pass_View_No -= 1; }, &Shapes_Stage_1::scene, kImmediate},
+    {2,
+     [] {
+       firstLevel();
+       Shape_Time_Which_Level = 1;
+     },
+     &Shapes_Time_Challenge::scene, kImmediate},
+    {3, nullptr, &Shapes_Play::scene, kImmediate},
+    {4,
+     [] {
+       fullMinute();
+       Pass_View_No -= 1;
+       Shape_Lightining_Which_Level = 1;
+     },
+     &Shapes_Lightning_Challenge::scene, kImmediate},
+    {5, nullptr, &Path_Stage_1::scene, kFade},
+    {6,
+     [] {
+       firstLevel();
+       Path_Stage_2_Completed = 0;
+     },
+     &Path_Stage_2::scene, kFade},
+    {7, nullptr, &Path_Stage_3::scene, kFade},
+    {8,
+     [] {
+       Path_TimeChallenge_View.fill(0);
+       fullMinute();
+     },
+     &Path_Stage_4::scene, kFade},
+    {9, nullptr, &Subtract_Learn::scene, kImmediate},
+    {10,
+     [] {
+       firstLevel();
+       Sub_TimeChallenge_View.fill(0);
+     },
+     &Subtract_TimeChallenge::scene, kImmediate},
+    {11, nullptr, &Subtract_Play::scene, kImmediate},
+    {12, fullMinute, &Subtract_Lightning::scene, kImmediate},
+};
+
+const Replay* replayOf(int modeCode) {
+  for (const Replay& replay : kReplays)
+    if (replay.modeCode == modeCode) return &replay;
+  return nullptr;
+}
+
+// The clock at 0:00, no stars, no hint request and, as every replay gives, full hearts; one flush.
+void restartRun() {
+  Settings& settings = director().settings();
+  settings.setInt(keys::kTimeChallengeS, 0);
+  settings.setInt(keys::kTimeChallengeM, 0);
+  settings.setInt(keys::kTimeChallengeStar, 0);
+  settings.setBool(keys::kTimeChallengeHintOn, false);
+  settings.setInt(keys::kTimeChallengeHeart, kFullHearts);
+  settings.flush();
+}
+
+}  // namespace
+
+void PauseScreen::Action_Replay() {
+  if (Leaving) return;
+  Click_Alone();
+  const Replay* replay = replayOf(Which_HelpScreen_Selected);
+  if (!replay) {
+    // Nothing to go to: the level goes on as it was, under the popup.
+    log(LogLevel::Warning, "PauseScreen: mode code %d has no scene to replay", Which_HelpScreen_Selected);
+    return;
+  }
+  Leaving = true;
+  Pause_Screen_Active = false;
+  restartRun();
+  if (replay->reset) replay->reset();
+  director().replaceScene(replay->scene(), replay->fade);
+}

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include "frame/level_completed_lighting_challenge.h"
+#include "frame/level_screen_2.h"
+#include "frame/settings_keys.h"
+#include "help/help_screen.h"
+#include "path_sums/path_stage_4.h"
+#include "popup_fixture.h"
+#include "puzzle_sums/subtract_lightning.h"
+#include "shape_challenges/shapes_lightning_challenge.h"
+
+using namespace eng;
+using popup_test::is;
+using popup_test::Scenario;
+using popup_test::ScreenCheck;
+
+namespace {
+
+constexpr char kClick[] = "Other button.mp3";
+
+struct RunEnd {
+  int minutes = 0;
+  int seconds = 0;
+  int hearts = 0;
+  int levels = 4;
+  int stars = 5;
+};
+
+// The result page a lightning scene adds when its run ends.
+LevelCompleted_LightingChallenge* resultOfRun(Scenario& s, const RunEnd& run = {}) {
+  IsLightingChallengeFirstTime = 1;
+  Ref<LevelCompleted_LightingChallenge> popup = LevelCompleted_LightingChallenge::create();
+  if (!popup) return nullptr;
+  popup->setValues(run.minutes, run.seconds, run.hearts, run.levels, run.stars);
+  return s.overScreen(popup, 10000000);
+}
+
+}  // namespace
+
+TEST(LightningPopup, TheFirstBuildIsTheIntroPageLaterOnesResultPagesAndBothGiveThreeHearts) {
+  Scenario s;
+  s.h.settings().setInt(keys::kTimeChallengeHeart, 0);
+  auto* intro = s.runScene<LevelCompleted_LightingChallenge>();
+  ASSERT_NE(intro, nullptr);
+  EXPECT_FALSE(intro->Is_Result_Page);
+  EXPECT_NE(intro->Play_Item, nullptr);
+  EXPECT_EQ(intro->Menu_Item, nullptr);
+  EXPECT_EQ(intro->Title_Label->string(), "Count Down \nChallenge");
+  EXPECT_EQ(IsLightingChallengeFirstTime, 1);
+  EXPECT_EQ(s.savedInt(keys::kTimeChallengeHeart), 3);
+  EXPECT_EQ(s.adsShown(), 0);
+
+  s.h.settings().setInt(keys::kTimeChallengeHeart, 0);
+  Ref<LevelCompleted_LightingChallenge> result = LevelCompleted_LightingChallenge::create();
+  ASSERT_NE(result, nullptr);
+  EXPECT_TRUE(result->Is_Result_Page);
+  EXPECT_EQ(result->Play_Item, nullptr);
+  EXPECT_NE(result->Menu_Item, nullptr);
+  EXPECT_NE(result->Replay_Item, nullptr);
+  EXPECT_EQ(s.savedInt(keys::kTimeChallengeHeart), 3);
+  EXPECT_EQ(s.adsShown(), 1);
+}
+
+TEST(LightningPopup, IntroPageShowsTheGamesBestStarsOnlyWhenThereAreAny) {
+  for (int best : {0, 1, 12}) {
+    SCOPED_TRACE(best);
+    Scenario s;
+    which_main_view = 3;
+    s.h.settings().setInt(keys::lightningHighScoreStars(3), best);
+    s.h.settings().setInt(keys::lightningHighScoreStars(2), 40);  // another game's record
+    auto* intro = s.runScene<LevelCompleted_LightingChallenge>();
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(intro->High_Score_Emblem->isVisible(), best != 0);
+    EXPECT_EQ(intro->Best_Stars_Label->string(), std::to_string(best));
+    EXPECT_EQ(intro->High_Score_Label->string(), "high score");
+  }
+}
+
+TEST(LightningPopup, BestStarsAreKeptOnlyWhenTheRunHasStrictlyMore) {
+  struct Case {
+    const char* name;
+    int best;
+    int stars;
+    bool newBest;
+  } cases[] = {
+      {"no best, no stars", 0, 0, false},
+      {"no best, one star", 0, 1, true},
+      {"greater", 4, 5, true},
+      {"equal", 4, 4, false},
+      {"smaller", 4, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scenario s;
+    which_main_view = 2;
+    s.h.settings().setInt(keys::lightningHighScoreStars(2), c.best);
+    s.h.settings().flush();
+    RunEnd run;
+    run.stars = c.stars;
+    auto* popup = resultOfRun(s, run);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->High_Score_Emblem->isVisible(), c.newBest);
+    EXPECT_EQ(s.savedInt(keys::lightningHighScoreStars(2)), c.newBest ? c.stars : c.best);
+    if (c.newBest) {
+      EXPECT_EQ(popup->Best_Stars_Label->string(), std::to_string(c.stars));
+    }
+    EXPECT_EQ(popup->High_Score_Label->string(), "New \n high score");
+    EXPECT_EQ(s.h.settings().getInt(keys::lightningHighScoreStars(1)), 0);
+    EXPECT_EQ(s.h.settings().getInt(keys::lightningHighScoreStars(3)), 0);
+  }
+}
+
+TEST(LightningPopup, ResultPageShowsTheRunAsItEndedThoughTheHeartsAreBackToThree) {
+  Scenario s;
+  which_main_view = 1;
+  auto* popup = resultOfRun(s, {0, 7, 0, 6, 11});
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Time_Left_Label->string(), "0:7");
+  EXPECT_EQ(popup->Time_Left_Label->parent(), popup->Time_Panel);
+  EXPECT_EQ(popup->Hearts_Label->string(), "0/3");
+  EXPECT_EQ(popup->Hearts_Label->parent(), popup->Heart_Panel);
+  EXPECT_EQ(popup->Levels_Label->string(), "6");
+  EXPECT_EQ(popup->Levels_Label->parent(), popup->Level_Panel);
+  EXPECT_EQ(popup->Stars_Label->string(), "11");
+  EXPECT_EQ(popup->Stars_Label->parent(), popup->Star);
+  EXPECT_EQ(s.savedInt(keys::kTimeChallengeHeart), 3);
+}
+
+TEST(LightningPopup, PlayShowsTheHelpPageOnceThenOpensTheGamesRun) {
+  struct Case {
+    int modeCode;
+    ScreenCheck run;  // null: the code has no lightning run
+  } cases[] = {
+      {4, &is<Shapes_Lightning_Challenge>},
+      {8, &is<Path_Stage_4>},
+      {12, &is<Subtract_Lightning>},
+      {6, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.modeCode);
+    Scenario s;
+    Which_HelpScreen_Selected = c.modeCode;
+    Pass_View_No = 5;
+    auto* intro = s.runScene<LevelCompleted_LightingChallenge>();
+    ASSERT_NE(intro, nullptr);
+    s.h.tap(intro->Play_Item);
+    EXPECT_TRUE(is<HelpScreen>(s.h.layer()));
+    EXPECT_TRUE(s.savedBool(keys::helpScreenShown(c.modeCode)));
+
+    IsLightingChallengeFirstTime = 0;  // the mode menu opens the popup again
+    intro = s.runScene<LevelCompleted_LightingChallenge>();
+    ASSERT_NE(intro, nullptr);
+    s.h.tap(intro->Play_Item);
+    if (c.run) {
+      EXPECT_TRUE(c.run(s.h.layer()));
+    } else {
+      EXPECT_EQ(s.h.layer(), intro);
+    }
+    EXPECT_EQ(Pass_View_No, 5);  // Play starts where the help page left the board
+    EXPECT_EQ(s.plays(kClick), 2);
+  }
+}
+
+TEST(LightningPopup, ReplayRestartsTheCountDownAtOneMinuteWithoutTheHelpPage) {
+  struct Case {
+    int modeCode;
+    ScreenCheck run;
+    int passViewNo;  // after Replay, from 9
+  } cases[] = {
+      {4, &is<Shapes_Lightning_Challenge>, 0},
+      {8, &is<Path_Stage_4>, 9},
+      {12, &is<Subtract_Lightning>, 9},
+      {10, nullptr, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.modeCode);
+    Scenario s;
+    which_main_view = 1;
+    Which_HelpScreen_Selected = c.modeCode;
+    Pass_View_No = 9;
+    Settings& store = s.h.settings();
+    store.setInt(keys::kTimeChallengeS, 0);
+    store.setInt(keys::kTimeChallengeM, 0);
+    store.setInt(keys::kTimeChallengeStar, 9);
+    store.setInt(keys::kTimeChallengeLevel, 6);
+    store.setBool(keys::kTimeChallengeHintOn, true);
+    store.flush();
+    auto* popup = resultOfRun(s);
+    ASSERT_NE(popup, nullptr);
+    s.h.tap(popup->Replay_Item);
+
+    EXPECT_EQ(s.savedInt(keys::kTimeChallengeLevel), 1);
+    EXPECT_EQ(s.savedInt(keys::kTimeChallengeS), 0);
+    EXPECT_EQ(s.savedInt(keys::kTimeChallengeM), 1);
+    EXPECT_EQ(s.savedInt(keys::kTimeChallengeStar), 0);
+    EXPECT_EQ(s.savedInt(keys::kTimeChallengeHeart), 3);
+    EXPECT_TRUE(s.savedBool(keys::kTimeChallengeHintOn));  // Replay leaves the hint request alone
+    EXPECT_EQ(Pass_View_No, c.passViewNo);
+    if (c.run) {
+      EXPECT_TRUE(c.run(s.h.layer()));
+    } else {
+      EXPECT_EQ(s.h.layer(), popup->parent());
+    }
+    EXPECT_EQ(s.plays(kClick), 1);
+  }
+}
+
+TEST(LightningPopup, MenuAfterARunOpensTheModeMenu) {
+  Scenario s;
+  OpenSixOrFourTeenLevelScreen = 4;
+  auto* popup = resultOfRun(s);
+  ASSERT_NE(popup, nullptr);
+  s.h.tap(popup->Menu_Item);
+  EXPECT_TRUE(is<LevelScreen_2>(s.h.layer()));
+  EXPECT_EQ(s.plays(kClick), 1);
+}
+
+TEST(LightningPopup, ResultButtonsPulseEveryTwoSeconds) {
+  Scenario s;
+  auto* popup = resultOfRun(s);
+  ASSERT_NE(popup, nullptr);
+  popup_test::expectResultButtonsPulse(s, popup->Menu_Item, popup->Replay_Item);
+}

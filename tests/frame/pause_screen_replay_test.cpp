@@ -1,0 +1,151 @@
+#include <algorithm>
+
+#include "path_sums/path_stage_1.h"
+#include "path_sums/path_stage_2.h"
+#include "path_sums/path_stage_3.h"
+#include "path_sums/path_stage_4.h"
+#include "pause_screen_fixture.h"
+#include "puzzle_sums/subtract_learn.h"
+#include "puzzle_sums/subtract_lightning.h"
+#include "puzzle_sums/subtract_play.h"
+#include "puzzle_sums/subtract_time_challenge.h"
+#include "shape_board/shapes_play.h"
+#include "shape_board/shapes_stage_1.h"
+#include "shape_challenges/shapes_lightning_challenge.h"
+#include "shape_challenges/shapes_time_challenge.h"
+
+using namespace eng;
+using pause_test::is;
+using pause_test::PauseScreenTest;
+
+namespace {
+
+constexpr char kClick[] = "Other button.mp3";
+
+// The run as it stood when pause was pressed: 2:30 on the clock, 4 stars, level 3, 1 heart, a hint asked.
+const panel_test::RunKeys kMidRun{2, 30, 4, 3, 1};
+
+bool allZero(const int* begin, const int* end) {
+  return std::all_of(begin, end, [](int v) { return v == 0; });
+}
+
+class PauseReplayTest : public PauseScreenTest {
+ protected:
+  // The level of mode code `code` under the popup (a time challenge's for a code of no mode), with the
+  // globals of a run under way.
+  void openMidRun(int code) {
+    const bool known = code >= 1 && code <= keys::kModeCodes;
+    open(known ? (code - 1) % 4 + 1 : LeftPanel::Panel_TimeChallenge, Clock::Running, kMidRun);
+    h.settings().setBool(keys::kTimeChallengeHintOn, true);
+    Which_HelpScreen_Selected = code;
+    Pass_View_No = 5;
+    Shape_Time_Which_Level = 3;
+    Shape_Lightining_Which_Level = 0;
+    Path_Stage_2_Completed = 2;
+    Path_TimeChallenge_View.fill(7);
+    Sub_TimeChallenge_View = {1, 2, 3};
+    Sub_Lightning_View.fill(9);
+  }
+};
+
+}  // namespace
+
+TEST_F(PauseReplayTest, EachModeStartsAgainFromItsStartWithFullHearts) {
+  struct After {
+    int passView;
+    int level;
+    int minutes;
+    int shapeTimeLevel;
+    int shapeLightningLevel;
+    int pathRounds;
+    bool pathHistoryCleared;
+    bool subtractDrawsCleared;
+  };
+  struct Case {
+    int code;
+    bool (*opens)(const Layer*);
+    bool fades;
+    After after;
+  } cases[] = {
+      {1, &is<Shapes_Stage_1>, false, {4, 3, 0, 3, 0, 2, false, false}},
+      {2, &is<Shapes_Time_Challenge>, false, {5, 1, 0, 1, 0, 2, false, false}},
+      {3, &is<Shapes_Play>, false, {5, 3, 0, 3, 0, 2, false, false}},
+      {4, &is<Shapes_Lightning_Challenge>, false, {4, 1, 1, 3, 1, 2, false, false}},
+      {5, &is<Path_Stage_1>, true, {5, 3, 0, 3, 0, 2, false, false}},
+      {6, &is<Path_Stage_2>, true, {5, 1, 0, 3, 0, 0, false, false}},
+      {7, &is<Path_Stage_3>, true, {5, 3, 0, 3, 0, 2, false, false}},
+      {8, &is<Path_Stage_4>, true, {5, 1, 1, 3, 0, 2, true, false}},
+      {9, &is<Subtract_Learn>, false, {5, 3, 0, 3, 0, 2, false, false}},
+      {10, &is<Subtract_TimeChallenge>, false, {5, 1, 0, 3, 0, 2, false, true}},
+      {11, &is<Subtract_Play>, false, {5, 3, 0, 3, 0, 2, false, false}},
+      {12, &is<Subtract_Lightning>, false, {5, 1, 1, 3, 0, 2, false, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    game_state::reset();
+    openMidRun(c.code);
+    ASSERT_TRUE(h.settings().hasUnflushedChanges());
+
+    tap(pause->Replay_Item);
+    // The stand-in scenes read the globals and keys but change none of them.
+    EXPECT_TRUE(c.opens(h.layer()));
+    EXPECT_EQ(director().isFading(), c.fades);
+    EXPECT_FALSE(Pause_Screen_Active);
+    EXPECT_EQ(stored(keys::kTimeChallengeS), 0);
+    EXPECT_EQ(stored(keys::kTimeChallengeM), c.after.minutes);
+    EXPECT_EQ(stored(keys::kTimeChallengeStar), 0);
+    EXPECT_EQ(stored(keys::kTimeChallengeLevel), c.after.level);
+    EXPECT_EQ(stored(keys::kTimeChallengeHeart), 3);
+    EXPECT_FALSE(h.settings().getBool(keys::kTimeChallengeHintOn));
+    EXPECT_FALSE(h.settings().hasUnflushedChanges());
+    EXPECT_EQ(Pass_View_No, c.after.passView);
+    EXPECT_EQ(Shape_Time_Which_Level, c.after.shapeTimeLevel);
+    EXPECT_EQ(Shape_Lightining_Which_Level, c.after.shapeLightningLevel);
+    EXPECT_EQ(Path_Stage_2_Completed, c.after.pathRounds);
+    EXPECT_EQ(allZero(Path_TimeChallenge_View.begin(), Path_TimeChallenge_View.end()), c.after.pathHistoryCleared);
+    EXPECT_EQ(allZero(Sub_TimeChallenge_View.begin(), Sub_TimeChallenge_View.end()), c.after.subtractDrawsCleared);
+    EXPECT_EQ(Sub_Lightning_View[0], 9);  // the Dorudu Redi lightning history carries over
+    EXPECT_EQ(plays(kClick), 1);
+
+    h.advance(1.1);  // any fade is over and the old scene with the popup is gone
+    EXPECT_FALSE(director().isFading());
+    EXPECT_TRUE(c.opens(h.layer()));
+    EXPECT_FALSE(Pause_Screen_Active);
+  }
+}
+
+TEST_F(PauseReplayTest, ModeCodeWithoutASceneChangesNothing) {
+  for (int code : {0, 13}) {
+    SCOPED_TRACE(code);
+    game_state::reset();
+    openMidRun(code);
+    test::CapturedLog log;
+    tap(pause->Replay_Item);
+    h.advance(1);
+    EXPECT_EQ(h.layer(), owner.get());
+    EXPECT_EQ(panel_test::childOf<PauseScreen>(panel), pause);
+    EXPECT_TRUE(Pause_Screen_Active);
+    EXPECT_EQ(stored(keys::kTimeChallengeS), kMidRun.seconds);
+    EXPECT_EQ(stored(keys::kTimeChallengeM), kMidRun.minutes);
+    EXPECT_EQ(stored(keys::kTimeChallengeStar), kMidRun.stars);
+    EXPECT_EQ(stored(keys::kTimeChallengeLevel), kMidRun.level);
+    EXPECT_EQ(stored(keys::kTimeChallengeHeart), kMidRun.hearts);
+    EXPECT_TRUE(h.settings().getBool(keys::kTimeChallengeHintOn));
+    EXPECT_EQ(Pass_View_No, 5);
+    EXPECT_EQ(plays(kClick), 1);
+    EXPECT_TRUE(log.has(LogLevel::Warning, "no scene to replay"));
+  }
+}
+
+TEST_F(PauseReplayTest, OnePressLeavesTheLevelEvenWithSeveralFingers) {
+  openMidRun(1);
+  // Presses of the same tick, before the new scene takes over.
+  pause->Action_Replay();
+  pause->Action_Replay();
+  pause->Action_Menu();
+  pause->Action_Play();
+  h.advanceTicks(1);
+  EXPECT_TRUE(is<Shapes_Stage_1>(h.layer()));
+  EXPECT_EQ(Pass_View_No, 4);
+  EXPECT_EQ(plays(kClick), 1);
+}

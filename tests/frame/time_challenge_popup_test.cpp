@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include "frame/final_levels_to_open_game.h"
+#include "frame/level_completed_time_challenge.h"
+#include "frame/level_screen_2.h"
+#include "frame/settings_keys.h"
+#include "help/help_screen.h"
+#include "path_sums/path_stage_2.h"
+#include "popup_fixture.h"
+#include "puzzle_sums/subtract_time_challenge.h"
+#include "shape_challenges/shapes_time_challenge.h"
+
+using namespace eng;
+using popup_test::is;
+using popup_test::Scenario;
+using popup_test::ScreenCheck;
+
+namespace {
+
+constexpr char kClick[] = "Other button.mp3";
+
+// The result page a time challenge scene adds after the third level of a run.
+LevelCompleted_TimeChallenge* resultOfRun(Scenario& s, int minutes, int seconds, int stars = 7) {
+  IsTimeChallengeFirstTime = 1;
+  Ref<LevelCompleted_TimeChallenge> popup = LevelCompleted_TimeChallenge::create();
+  if (!popup) return nullptr;
+  popup->setValues(minutes, seconds, stars, 3);
+  return s.overScreen(popup);
+}
+
+void storeBest(Scenario& s, int game, int minutes, int seconds) {
+  s.h.settings().setInt(keys::timeHighScoreMinutes(game), minutes);
+  s.h.settings().setInt(keys::timeHighScoreSeconds(game), seconds);
+}
+
+}  // namespace
+
+TEST(TimeChallengePopup, TheFirstBuildAfterTheModeMenuIsTheIntroPageAndEveryLaterOneAResultPage) {
+  Scenario s;
+  Sub_TimeChallenge_View = {4, 9, 2};
+  auto* intro = s.runScene<LevelCompleted_TimeChallenge>();
+  ASSERT_NE(intro, nullptr);
+  EXPECT_FALSE(intro->Is_Result_Page);
+  EXPECT_NE(intro->Play_Item, nullptr);
+  EXPECT_EQ(intro->Menu_Item, nullptr);
+  EXPECT_EQ(intro->Title_Label->string(), "Time Challenge");
+  EXPECT_EQ(IsTimeChallengeFirstTime, 1);
+  EXPECT_EQ(s.adsShown(), 0);
+  EXPECT_EQ(Sub_TimeChallenge_View, (TimeChallengeDraws{0, 0, 0}));
+
+  Sub_TimeChallenge_View = {4, 9, 2};
+  Ref<LevelCompleted_TimeChallenge> result = LevelCompleted_TimeChallenge::create();
+  ASSERT_NE(result, nullptr);
+  EXPECT_TRUE(result->Is_Result_Page);
+  EXPECT_EQ(result->Play_Item, nullptr);
+  EXPECT_NE(result->Menu_Item, nullptr);
+  EXPECT_NE(result->Replay_Item, nullptr);
+  EXPECT_EQ(s.adsShown(), 1);
+  EXPECT_EQ(Sub_TimeChallenge_View, (TimeChallengeDraws{0, 0, 0}));
+}
+
+TEST(TimeChallengePopup, IntroPageShowsTheGamesBestTimeOnlyWhenOneIsStored) {
+  struct Case {
+    int minutes, seconds;
+    bool emblem;
+    const char* shown;
+  } cases[] = {
+      {0, 0, false, "0:00"}, {1, 5, true, "1:05"}, {0, 9, true, "0:09"}, {2, 10, true, "2:10"}, {3, 0, true, "3:00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    Scenario s;
+    which_main_view = 2;
+    storeBest(s, 2, c.minutes, c.seconds);
+    storeBest(s, 1, 9, 59);  // another game's record
+    auto* intro = s.runScene<LevelCompleted_TimeChallenge>();
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(intro->High_Score_Emblem->isVisible(), c.emblem);
+    EXPECT_EQ(intro->Best_Time_Label->string(), c.shown);
+    EXPECT_EQ(intro->Best_Time_Label->parent(), intro->High_Score_Emblem);
+    EXPECT_EQ(intro->High_Score_Label->string(), "high score");
+  }
+}
+
+// The run beats the best when none is stored (0:00) or it is strictly faster, minutes compared first.
+TEST(TimeChallengePopup, BestTimeIsKeptOnlyWhenNoneIsStoredOrTheRunIsStrictlyFaster) {
+  struct Case {
+    const char* name;
+    int game;
+    int bestMinutes, bestSeconds;
+    int minutes, seconds;
+    bool newBest;
+    const char* emblemTime;
+  } cases[] = {
+      {"none stored", 1, 0, 0, 1, 5, true, "1:05"},
+      {"faster", 2, 2, 0, 1, 30, true, "1:30"},
+      {"equal", 3, 1, 30, 1, 30, false, "1:30"},
+      {"slower", 1, 1, 30, 2, 10, false, "1:30"},
+      {"same minutes, fewer seconds", 2, 1, 30, 1, 29, true, "1:29"},
+      {"fewer minutes, more seconds", 3, 2, 5, 1, 59, true, "1:59"},
+      {"more minutes, fewer seconds", 1, 1, 59, 2, 4, false, "1:59"},
+      {"one second slower", 2, 0, 41, 0, 42, false, "0:41"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scenario s;
+    which_main_view = c.game;
+    storeBest(s, c.game, c.bestMinutes, c.bestSeconds);
+    s.h.settings().flush();
+    auto* popup = resultOfRun(s, c.minutes, c.seconds);
+    ASSERT_NE(popup, nullptr);
+
+    EXPECT_EQ(popup->Best_Time_Label->string(), c.emblemTime);
+    EXPECT_EQ(popup->High_Score_Label->string(), c.newBest ? "New \n high score" : "high score");
+    EXPECT_TRUE(popup->High_Score_Emblem->isVisible());
+    int keptMinutes = c.newBest ? c.minutes : c.bestMinutes;
+    int keptSeconds = c.newBest ? c.seconds : c.bestSeconds;
+    EXPECT_EQ(s.savedInt(keys::timeHighScoreMinutes(c.game)), keptMinutes);
+    EXPECT_EQ(s.savedInt(keys::timeHighScoreSeconds(c.game)), keptSeconds);
+    for (int other = 1; other <= keys::kGames; ++other) {
+      if (other == c.game) continue;
+      EXPECT_EQ(s.h.settings().getInt(keys::timeHighScoreMinutes(other)), 0);
+      EXPECT_EQ(s.h.settings().getInt(keys::timeHighScoreSeconds(other)), 0);
+    }
+  }
+}
+
+TEST(TimeChallengePopup, ResultPageShowsTheRunsTimeUnpaddedWithItsStarsAndLevels) {
+  Scenario s;
+  which_main_view = 1;
+  auto* popup = resultOfRun(s, 1, 5, 8);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Run_Time_Label->string(), "1:5");
+  EXPECT_EQ(popup->Run_Time_Label->parent(), popup->Time_Box);
+  EXPECT_EQ(popup->Stars_Label->string(), "8/9");
+  EXPECT_EQ(popup->Stars_Label->parent(), popup->Star_Panel);
+  EXPECT_EQ(popup->Levels_Label->string(), "3/3");
+  EXPECT_EQ(popup->Levels_Label->parent(), popup->Level_Panel);
+  EXPECT_EQ(popup->Best_Time_Label->string(), "1:05");  // the emblem pads its seconds
+}
+
+TEST(TimeChallengePopup, ValuesGivenToAnIntroPageChangeNothing) {
+  Scenario s;
+  which_main_view = 1;
+  auto* intro = s.runScene<LevelCompleted_TimeChallenge>();
+  ASSERT_NE(intro, nullptr);
+  intro->setValues(0, 30, 9, 3);
+  EXPECT_EQ(intro->Run_Time_Label, nullptr);
+  EXPECT_EQ(s.h.settings().getInt(keys::timeHighScoreSeconds(1)), 0);
+}
+
+TEST(TimeChallengePopup, PlayShowsTheHelpPageOnceThenOpensTheGamesChallenge) {
+  struct Case {
+    int modeCode;
+    ScreenCheck challenge;  // null: the code has no time challenge
+  } cases[] = {
+      {2, &is<Shapes_Time_Challenge>},
+      {6, &is<Path_Stage_2>},
+      {10, &is<Subtract_TimeChallenge>},
+      {4, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.modeCode);
+    Scenario s;
+    Which_HelpScreen_Selected = c.modeCode;
+    auto* intro = s.runScene<LevelCompleted_TimeChallenge>();
+    ASSERT_NE(intro, nullptr);
+    s.h.tap(intro->Play_Item);
+    EXPECT_TRUE(is<HelpScreen>(s.h.layer()));
+    EXPECT_TRUE(s.savedBool(keys::helpScreenShown(c.modeCode)));
+    EXPECT_EQ(s.plays(kClick), 1);
+
+    // The mode menu opens the popup again; the help page has been shown.
+    IsTimeChallengeFirstTime = 0;
+    intro = s.runScene<LevelCompleted_TimeChallenge>();
+    ASSERT_NE(intro, nullptr);
+    ASSERT_NE(intro->Play_Item, nullptr);
+    s.h.tap(intro->Play_Item);
+    if (c.challenge) {
+      EXPECT_TRUE(c.challenge(s.h.layer()));
+    } else {
+      EXPECT_EQ(s.h.layer(), intro);
+    }
+    EXPECT_EQ(s.plays(kClick), 2);
+  }
+}
+
+TEST(TimeChallengePopup, ReplayResetsTheRunAndOpensTheChallengeWithoutTheHelpPage) {
+  struct Case {
+    int modeCode;
+    ScreenCheck challenge;
+  } cases[] = {
+      {2, &is<Shapes_Time_Challenge>},
+      {6, &is<Path_Stage_2>},
+      {10, &is<Subtract_TimeChallenge>},
+      {8, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.modeCode);
+    Scenario s;
+    which_main_view = 1;
+    Which_HelpScreen_Selected = c.modeCode;
+    Settings& store = s.h.settings();
+    store.setInt(keys::kTimeChallengeS, 41);
+    store.setInt(keys::kTimeChallengeM, 2);
+    store.setInt(keys::kTimeChallengeStar, 7);
+    store.setInt(keys::kTimeChallengeLevel, 3);
+    store.setBool(keys::kTimeChallengeHintOn, true);
+    store.flush();
+    auto* popup = resultOfRun(s, 2, 41);
+    ASSERT_NE(popup, nullptr);
+    s.h.tap(popup->Replay_Item);
+
+    EXPECT_EQ(s.savedInt(keys::kTimeChallengeS), 0);
+    EXPECT_EQ(s.savedInt(keys::kTimeChallengeM), 0);
+    EXPECT_EQ(s.savedInt(keys::kTimeChallengeStar), 0);
+    EXPECT_EQ(s.savedInt(keys::kTimeChallengeLevel), 1);
+    EXPECT_FALSE(s.savedBool(keys::kTimeChallengeHintOn));
+    EXPECT_FALSE(s.savedBool(keys::helpScreenShown(c.modeCode)));
+    if (c.challenge) {
+      EXPECT_TRUE(c.challenge(s.h.layer()));
+    } else {
+      EXPECT_EQ(s.h.layer(), popup->parent());
+    }
+    EXPECT_EQ(s.plays(kClick), 1);
+  }
+}
+
+TEST(TimeChallengePopup, MenuOpensTheLevelGridForASeriesElseTheModeMenu) {
+  struct Case {
+    int mode;
+    ScreenCheck opens;
+  } cases[] = {
+      {1, &is<FinalLevelsToOpenGame>},
+      {3, &is<FinalLevelsToOpenGame>},
+      {2, &is<LevelScreen_2>},
+      {4, &is<LevelScreen_2>},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    Scenario s;
+    OpenSixOrFourTeenLevelScreen = c.mode;
+    auto* popup = resultOfRun(s, 1, 0);
+    ASSERT_NE(popup, nullptr);
+    s.h.tap(popup->Menu_Item);
+    EXPECT_TRUE(c.opens(s.h.layer()));
+    EXPECT_EQ(s.plays(kClick), 1);
+  }
+}
+
+TEST(TimeChallengePopup, ResultButtonsPulseEveryTwoSeconds) {
+  Scenario s;
+  auto* popup = resultOfRun(s, 0, 50);
+  ASSERT_NE(popup, nullptr);
+  popup_test::expectResultButtonsPulse(s, popup->Menu_Item, popup->Replay_Item);
+}
+
+TEST(TimeChallengePopup, PlayButtonTurnsAndSwellsAfterThreeSecondsEachWay) {
+  Scenario s;
+  auto* intro = s.runScene<LevelCompleted_TimeChallenge>();
+  ASSERT_NE(intro, nullptr);
+  const Node* play = intro->Play_Item;
+  EXPECT_EQ(play->parent()->position(), Vec2(512, 184));
+  s.h.advance(3.0);
+  EXPECT_FLOAT_EQ(play->rotation(), 0);
+  s.h.advance(0.25);
+  EXPECT_FLOAT_EQ(play->rotation(), 180);
+  s.h.advance(0.45);
+  EXPECT_FLOAT_EQ(play->scaleX(), 0.9f);
+  s.h.advance(0.2);
+  EXPECT_FLOAT_EQ(play->scaleX(), 0.8f);
+  s.h.advance(0.4 + 3.0 + 0.25);  // the second swell, the wait, half the turn back
+  EXPECT_FLOAT_EQ(play->rotation(), 180);
+  s.h.advance(0.25);
+  EXPECT_FLOAT_EQ(play->rotation(), 0);
+}

@@ -4,10 +4,8 @@
 #include "eng/log.h"
 #include "frame/demo_class.h"
 #include "frame/game_state.h"
+#include "frame/mode_scenes.h"
 #include "frame/settings_keys.h"
-#include "path_sums/path_stage_4.h"
-#include "puzzle_sums/subtract_lightning.h"
-#include "shape_challenges/shapes_lightning_challenge.h"
 
 using namespace eng;
 
@@ -122,18 +120,9 @@ void LevelCompleted_LightingChallenge::setValues(int minutes, int seconds, int h
   Stars_Label = popup::addLabel(Star, popup::format("%d", stars), 25, 0, -60);
 }
 
-Ref<Scene> LevelCompleted_LightingChallenge::Challenge_Scene(int modeCode) {
-  switch (modeCode) {
-    case 4: return Shapes_Lightning_Challenge::scene();
-    case 8: return Path_Stage_4::scene();
-    case 12: return Subtract_Lightning::scene();
-    default: return nullptr;
-  }
-}
-
 void LevelCompleted_LightingChallenge::Action_Play() {
   popup::click();
-  popup::openHelpOrChallenge(&Challenge_Scene);
+  popup::openHelpOrChallenge(&mode_scenes::lightning);
 }
 
 void LevelCompleted_LightingChallenge::Action_Menu() {
@@ -151,5 +140,5 @@ void LevelCompleted_LightingChallenge::Action_Replay() {
   store.setInt(keys::kTimeChallengeStar, 0);
   store.flush();
   if (Which_HelpScreen_Selected == 4) Pass_View_No = 0;  // the Shape Sums run starts again at board 1
-  popup::openChallenge(&Challenge_Scene);
+  popup::openChallenge(&mode_scenes::lightning);
 }

@@ -52,5 +52,4 @@ class LevelCompleted_LightingChallenge : public PopupFrame {
   bool Build_Intro_Page();
   bool Build_Result_Page();
   bool Build_Emblem(const std::string& caption, float captionSize);
-  static eng::Ref<eng::Scene> Challenge_Scene(int modeCode);
 };

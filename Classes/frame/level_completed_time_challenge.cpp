@@ -4,10 +4,8 @@
 #include "eng/log.h"
 #include "frame/demo_class.h"
 #include "frame/game_state.h"
+#include "frame/mode_scenes.h"
 #include "frame/settings_keys.h"
-#include "path_sums/path_stage_2.h"
-#include "puzzle_sums/subtract_time_challenge.h"
-#include "shape_challenges/shapes_time_challenge.h"
 
 using namespace eng;
 
@@ -131,18 +129,9 @@ void LevelCompleted_TimeChallenge::setValues(int minutes, int seconds, int stars
   }
 }
 
-Ref<Scene> LevelCompleted_TimeChallenge::Challenge_Scene(int modeCode) {
-  switch (modeCode) {
-    case 2: return Shapes_Time_Challenge::scene();
-    case 6: return Path_Stage_2::scene();
-    case 10: return Subtract_TimeChallenge::scene();
-    default: return nullptr;
-  }
-}
-
 void LevelCompleted_TimeChallenge::Action_Play() {
   popup::click();
-  popup::openHelpOrChallenge(&Challenge_Scene);
+  popup::openHelpOrChallenge(&mode_scenes::timeChallenge);
 }
 
 void LevelCompleted_TimeChallenge::Action_Menu() {
@@ -159,5 +148,5 @@ void LevelCompleted_TimeChallenge::Action_Replay() {
   store.setInt(keys::kTimeChallengeLevel, 1);
   store.setBool(keys::kTimeChallengeHintOn, false);
   store.flush();
-  popup::openChallenge(&Challenge_Scene);
+  popup::openChallenge(&mode_scenes::timeChallenge);
 }

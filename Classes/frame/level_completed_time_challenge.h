@@ -49,5 +49,4 @@ class LevelCompleted_TimeChallenge : public PopupFrame {
   bool Build_Result_Page();
   bool Build_Emblem();
   void Show_Best(int minutes, int seconds, const std::string& caption, float captionSize);
-  static eng::Ref<eng::Scene> Challenge_Scene(int modeCode);
 };

@@ -65,7 +65,7 @@ float captionScale(float inLanguage3);
 void click();
 eng::Ref<eng::Scene> sceneWith(eng::Ref<eng::Layer> screen);
 
-// The scene a mode code opens, or nothing when the popup has none for that code.
+// The scene a mode code opens, or nothing when the popup has none for that code (see mode_scenes.h).
 using ChallengeScene = eng::Ref<eng::Scene> (*)(int modeCode);
 // Play of an intro page: the mode's help page the first time after the mode menu, else the challenge.
 void openHelpOrChallenge(ChallengeScene challenge);

@@ -25,6 +25,18 @@ public final class HostTest {
     for (int i = 0; i < n; ++i) GameRenderer.nativeRender();
   }
 
+  // A press and a release one frame apart, at a design point (origin lower left) of the 1024 x 768 surface.
+  private static void tap(float x, float y) {
+    GameRenderer.nativeTouch(0, 1, x, 768 - y);
+    frames(1);
+    GameRenderer.nativeTouch(2, 1, x, 768 - y);
+    frames(1);
+  }
+
+  private static boolean called(String prefix) {
+    return calls.stream().anyMatch(c -> c.startsWith(prefix));
+  }
+
   private static String store(Path data) throws Exception {
     return Files.readString(data.resolve("glimbery-sums").resolve("UserDefault.xml"));
   }
@@ -58,11 +70,21 @@ public final class HostTest {
     GameRenderer.nativeOnPause();
     check(store(data).contains(AD_GONE), "the shown callback cleared its flag");
 
-    GameRenderer.nativeTouch(0, 1, 512f, 384f);
-    GameRenderer.nativeTouch(2, 1, 512f, 384f);
-    GameRenderer.nativeTouch(7, 1, 512f, 384f);
-    GameRenderer.nativeBackKey();
+    // The player's road: the title's store button, Play, the first game card, the mode menu.
     GameRenderer.nativeOnResume();
+    frames(240);
+    tap(665, 254);
+    check(called("openURL market://"), "the store button opened the store link");
+    tap(472, 255);
+    frames(240);
+    tap(512, 334);
+    frames(150);
+    check(called("showInterstitialAd"), "the mode menu asked for an advertisement");
+
+    // Input the library must shrug off.
+    GameRenderer.nativeTouch(7, 1, 512f, 384f);
+    GameRenderer.nativeTouch(2, 99, 512f, 384f);
+    GameRenderer.nativeBackKey();
     frames(5);
     System.out.println("host calls: " + calls);
     System.out.println("OK");

@@ -44,6 +44,7 @@ public final class HostTest {
   public static void main(String[] args) throws Exception {
     System.load(args[0]);
     Path data = Path.of(args[1]);
+    boolean bareHost = args.length > 2 && args[2].equals("bare");
 
     GameRenderer.nativeInit(1024, 768);
     frames(60);
@@ -74,12 +75,12 @@ public final class HostTest {
     GameRenderer.nativeOnResume();
     frames(240);
     tap(665, 254);
-    check(called("openURL market://"), "the store button opened the store link");
+    check(called("openURL market://") != bareHost, "the store button asked for the store link");
     tap(472, 255);
     frames(240);
     tap(512, 334);
     frames(150);
-    check(called("showInterstitialAd"), "the mode menu asked for an advertisement");
+    check(called("showInterstitialAd") != bareHost, "the mode menu asked for an advertisement");
 
     // Input the library must shrug off.
     GameRenderer.nativeTouch(7, 1, 512f, 384f);

@@ -1,7 +1,8 @@
 #include "input_script.h"
 
-#include <cmath>
 #include <sstream>
+
+#include "number_text.h"
 
 namespace script {
 
@@ -15,13 +16,6 @@ std::vector<std::string> words(const std::string& line) {
   return out;
 }
 
-std::optional<double> number(const std::string& w) {
-  std::istringstream in(w);
-  double v;
-  if (!(in >> v) || !in.eof() || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
-
 struct LineParser {
   const std::vector<std::string>& w;
   std::string error;
@@ -32,7 +26,7 @@ struct LineParser {
     return false;
   }
   std::optional<double> num(size_t i) {
-    auto v = number(w[i]);
+    auto v = finiteNumber(w[i]);
     if (!v) error = "\"" + w[i] + "\" is not a number";
     return v;
   }

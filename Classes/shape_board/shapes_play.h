@@ -1,9 +1,31 @@
 #pragma once
 
-#include "frame/placeholder_screen.h"
+#include "eng/layer.h"
+#include "shape_board/shape_series_level.h"
 
-// Stand-in for the Shape Sums play series.
-class Shapes_Play : public PlaceholderScreen<Shapes_Play> {
+// The Shape Sums play series: level n is stage n of the fourteen (Pass_View_No holds n - 1), played with
+// three hearts against the side panel's clock. A wrong check takes a heart and the third loses the level;
+// a right check counts the level, opens the next one and shows the stars.
+class Shapes_Play : public ShapeSeriesLevel {
  public:
-  static constexpr char kName[] = "Shapes_Play";
+  static constexpr int kHearts = 3;
+
+  // Nothing when the level cannot be built (a stage outside 1..14 among the reasons).
+  static eng::Ref<Shapes_Play> create();
+  static eng::Ref<eng::Scene> scene();
+
+  int hearts() const { return hearts_; }
+
+ protected:
+  Shapes_Play();
+  bool init();
+
+  void Touch_On_Step() override;
+  void Wrong_Step() override;
+  void Right_Step() override;
+
+ private:
+  void Lose_Level(int minutes, int seconds);
+
+  int hearts_ = kHearts;
 };

@@ -45,54 +45,44 @@ class TestBoard : public ShapeBoard {
   void Right_Step() override { ++rightSteps; }
 };
 
-// A running board, played through the harness as a player would: real touches on what the board shows.
-struct BoardFixture : ::testing::Test {
+// Real touches on a running board, made through the harness as a player makes them. The fixture says
+// which board it drives.
+struct BoardDriver : ::testing::Test {
   test::Harness h;
-  TestBoard* board = nullptr;
 
   void SetUp() override { game_state::reset(); }
 
-  // Builds the board and waits until the intro is over and touch is on.
-  void start(int stage, shape_board::BoardMode mode = shape_board::BoardMode::Play) {
-    eng::Ref<TestBoard> made = TestBoard::create(mode, stage);
-    ASSERT_NE(made.get(), nullptr);
-    board = made;
-    eng::Ref<eng::Scene> scene = eng::Scene::create();
-    scene->addChild(made);
-    h.run(scene);
-    h.advance(6.0);
-    ASSERT_TRUE(board->isTouchEnabled());
-  }
+  virtual ShapeBoard* driven() const = 0;
 
   eng::Vec2 centre(const eng::Node* node) const { return test::Harness::centerOf(node); }
 
   // Where to let go so that the lifted tile lands centred on the slot.
   eng::Vec2 releaseOver(int slot) const {
-    const eng::Vec2 c = centre(board->dropSlot(slot));
+    const eng::Vec2 c = centre(driven()->dropSlot(slot));
     return {c.x, c.y - 50};
   }
 
   // Drags the tile onto the slot, then waits out the touch lock and the moves.
   void dropOn(int tile, int slot) {
-    h.drag(board->numberTile(tile), releaseOver(slot), 0.6);
+    h.drag(driven()->numberTile(tile), releaseOver(slot), 0.6);
     settle();
   }
   void dropAt(int tile, eng::Vec2 where) {
-    h.drag(board->numberTile(tile), where, 0.6);
+    h.drag(driven()->numberTile(tile), where, 0.6);
     settle();
   }
   void settle() { h.advance(0.4); }
 
   // Drops a tray tile showing the number into the slot.
   void put(int slot, int number) {
-    const shape_rules::Stage& stage = board->stage();
+    const shape_rules::Stage& stage = driven()->stage();
     int tile = 0;
     for (int t = 1; t <= stage.slotCount() && !tile; ++t) {
-      if (stage.tileNumber(t) == number && !board->occupancy().slotOf(t)) tile = t;
+      if (stage.tileNumber(t) == number && !driven()->occupancy().slotOf(t)) tile = t;
     }
     ASSERT_NE(tile, 0) << "no tray tile shows " << number;
     dropOn(tile, slot);
-    ASSERT_EQ(board->occupancy().tileIn(slot), tile) << "slot " << slot;
+    ASSERT_EQ(driven()->occupancy().tileIn(slot), tile) << "slot " << slot;
   }
   // Slot k shows numbers[k - 1].
   void arrange(const std::vector<int>& numbers) {
@@ -108,6 +98,25 @@ struct BoardFixture : ::testing::Test {
 
   // A badge stands open when its height is up, collapsed at 0.
   static bool isOpen(const eng::Node* node) { return node->scaleY() > 0.5f; }
+};
+
+// A running test board.
+struct BoardFixture : BoardDriver {
+  TestBoard* board = nullptr;
+
+  ShapeBoard* driven() const override { return board; }
+
+  // Builds the board and waits until the intro is over and touch is on.
+  void start(int stage, shape_board::BoardMode mode = shape_board::BoardMode::Play) {
+    eng::Ref<TestBoard> made = TestBoard::create(mode, stage);
+    ASSERT_NE(made.get(), nullptr);
+    board = made;
+    eng::Ref<eng::Scene> scene = eng::Scene::create();
+    scene->addChild(made);
+    h.run(scene);
+    h.advance(6.0);
+    ASSERT_TRUE(board->isTouchEnabled());
+  }
 };
 
 inline void expectAt(const eng::Node* node, eng::Vec2 p, const char* what = "") {

@@ -1,0 +1,97 @@
+#include "shape_board/shapes_play.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "eng/director.h"
+#include "eng/log.h"
+#include "frame/game_state.h"
+#include "frame/left_panel.h"
+#include "frame/settings_keys.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr ShapeSeriesLevel::Series kPlaySeries{LeftPanel::Panel_Play, &left_panel_shape_play, &cs,
+                                               &Total_Stars_Shape_Level_3};
+
+// Only the second level starts the series' clock keys again; later levels count on from there.
+constexpr int kClockResetPassView = 1;
+
+std::string counted(const char* format, int value) {
+  char text[32];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+}  // namespace
+
+Shapes_Play::Shapes_Play() : ShapeSeriesLevel(kPlaySeries) {}
+
+Ref<Shapes_Play> Shapes_Play::create() {
+  Ref<Shapes_Play> level(new Shapes_Play());
+  return level->init() ? level : nullptr;
+}
+
+Ref<Scene> Shapes_Play::scene() { return shape_board::sceneHolding(create()); }
+
+bool Shapes_Play::init() {
+  const int stageNumber = Pass_View_No + 1;
+  const std::optional<shape_board::BoardLayout> layout =
+      shape_board::boardLayout(shape_board::BoardMode::Play, stageNumber);
+  if (!layout) {
+    log(LogLevel::Error, "Shapes_Play: no stage %d", stageNumber);
+    return false;
+  }
+  if (!Build_Frame()) return false;
+  LeftPanel* panel = sidePanel();
+  if (Pass_View_No == kClockResetPassView) {
+    store(keys::kTimeChallengeS, 0);
+    store(keys::kTimeChallengeM, 0);
+    panel->Stop_Clock();
+  }
+  log(LogLevel::Debug, "Pass view no: %d", Pass_View_No);
+  shape_which_stage = stageNumber;
+
+  store(keys::kTimeChallengeHeart, kHearts);
+  hearts_ = director().settings().getInt(keys::kTimeChallengeHeart);
+  if (panel->First_Label) panel->First_Label->setString(counted("x %d", hearts_));
+  store(keys::kTimeChallengeLevel, stageNumber);
+  if (panel->Level_Label) panel->Level_Label->setString(counted("%d/14", stageNumber));
+  return Build_Board(*layout);
+}
+
+void Shapes_Play::Touch_On_Step() {
+  sidePanel()->Start_Clock();
+  ShapeSeriesLevel::Touch_On_Step();
+}
+
+void Shapes_Play::Wrong_Step() {
+  ShapeSeriesLevel::Wrong_Step();
+  const int minutes = storedMinutes();
+  const int seconds = storedSeconds();
+  hearts_ = std::max(0, hearts_ - 1);
+  sidePanel()->Heart_Dec();
+  if (hearts_ > 0) return;
+  Lose_Level(minutes, seconds);
+}
+
+void Shapes_Play::Lose_Level(int minutes, int seconds) {
+  // Nothing more is played on a lost board: touch, the tick button and the hint poll go off at once.
+  Close_Board();
+  LeftPanel* panel = sidePanel();
+  panel->Stop_Clock();
+  panel->setVisible(false);
+  log(LogLevel::Info, "Shapes_Play: stage %d lost", stage().number);
+  // The popup shows the loss: the hearts key is 0 now.
+  Show_Result(minutes, seconds, 0);
+}
+
+void Shapes_Play::Right_Step() {
+  sidePanel()->Stop_Clock();
+  store(keys::kTimeChallengeLevel, director().settings().getInt(keys::kTimeChallengeLevel) + 1);
+  End_Level();
+}

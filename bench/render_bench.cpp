@@ -1,0 +1,74 @@
+// The cost of drawing one 1024 x 768 frame of a busy screen through the software renderer: a full-screen
+// background, 200 sprites, 50 TrueType labels and 2 particle systems in full flow.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "eng/director.h"
+#include "eng/headless.h"
+#include "eng/label.h"
+#include "eng/particles.h"
+#include "eng/sdl_renderer.h"
+#include "eng/sprite.h"
+
+namespace {
+
+const std::vector<std::string> kImages = {
+    "CS_Help.png",    "CS_Level.png", "CS_Next.png",      "CS_clock.png", "InnerLevel_YellowStar1.png",
+    "Language_0.png", "CS_Heart.png", "CS_panel_time.png"};
+
+eng::Ref<eng::Scene> busyScene() {
+  eng::Ref<eng::Scene> scene = eng::Scene::create();
+  eng::Ref<eng::Layer> layer = eng::Layer::create();
+  scene->addChild(layer);
+  eng::Ref<eng::Sprite> background = eng::Sprite::create("MainScreen_bg_ipad.png");
+  background->setPosition(512, 384);
+  layer->addChild(background);
+  for (int i = 0; i < 200; ++i) {
+    eng::Ref<eng::Sprite> s = eng::Sprite::create(kImages[static_cast<size_t>(i) % kImages.size()]);
+    s->setPosition(static_cast<float>(37 * i % 1024), static_cast<float>(53 * i % 768));
+    s->setRotation(static_cast<float>(i % 7) * 5);
+    layer->addChild(s);
+  }
+  for (int i = 0; i < 50; ++i) {
+    eng::Ref<eng::Label> l = eng::Label::create("Sum " + std::to_string(i) + " = " + std::to_string(i * 3), "Arial",
+                                                static_cast<float>(18 + i % 4 * 8));
+    l->setPosition(static_cast<float>(90 + 200 * (i % 5)), static_cast<float>(40 + 70 * (i / 5)));
+    layer->addChild(l);
+  }
+  for (const char* effect : {"fireworkstars.plist", "Complete_Particle.plist"}) {
+    eng::Ref<eng::ParticleSystem> p = eng::ParticleSystem::create(effect);
+    p->setPosition(effect[0] == 'f' ? 300.0f : 700.0f, 400);
+    layer->addChild(p);
+  }
+  return scene;
+}
+
+void BM_BusyFrame(benchmark::State& state) {
+  eng::HeadlessHost host;
+  eng::Director& d = eng::director();
+  d.assets().setRoot(GLIMBERY_BENCH_ASSETS);
+  d.assets().loadManifest(GLIMBERY_BENCH_ASSETS "/manifest");
+  d.runWithScene(busyScene());
+  host.advanceSeconds(0.5);  // the particles are in full flow
+  auto renderer = eng::SdlRenderer::createOffscreen();
+  if (!renderer) {
+    state.SkipWithError("no offscreen image");
+    return;
+  }
+  int particles = 0;
+  for (const auto& child : d.runningScene()->children()[0]->children())
+    if (const auto* p = dynamic_cast<const eng::ParticleSystem*>(child.get())) particles += p->particleCount();
+  for (auto _ : state) {
+    renderer->clear({0, 0, 0, 255});
+    renderer->drawFrame();
+    benchmark::ClobberMemory();
+  }
+  state.counters["particles"] = particles;
+}
+BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,182 @@
+#include "eng/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "eng/director.h"
+#include "eng/log.h"
+#include "sdl_subsystem.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int kChannels = 16;
+constexpr int kFrequency = 44100;
+constexpr int kChunkBytes = 2048;
+
+int mixerVolume(float volume) { return static_cast<int>(std::lround(clampVolume(volume) * MIX_MAX_VOLUME)); }
+
+class SdlAudio : public Audio {
+ public:
+  SdlAudio();
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  void playMusic(const std::string& file) override;
+  void stopMusic() override;
+  float musicVolume() const override { return musicVolume_; }
+  void setMusicVolume(float volume) override;
+
+  unsigned playEffect(const std::string& file) override;
+  void stopEffect(unsigned id) override;
+  void stopAllEffects() override;
+  void pauseAllEffects() override;
+  void resumeAllEffects() override;
+  float effectsVolume() const override { return effectsVolume_; }
+  void setEffectsVolume(float volume) override;
+
+ private:
+  // The full path of a file that has not failed before; nothing (logged the first time) otherwise.
+  std::optional<std::string> playablePath(const std::string& file);
+  void skipFromNowOn(const std::string& file, const char* reason);
+  Mix_Chunk* chunk(const std::string& file);
+  void freeMusic();
+
+  bool device_ = false;
+  float musicVolume_ = 1;
+  float effectsVolume_ = 1;
+  unsigned lastEffectId_ = 0;
+  std::vector<unsigned> channelEffect_;  // the effect each channel last started
+  std::unordered_map<std::string, Mix_Chunk*> chunks_;
+  std::set<std::string> skipped_;
+  Mix_Music* music_ = nullptr;
+};
+
+SdlAudio::SdlAudio() : channelEffect_(kChannels, 0) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    log(LogLevel::Warning, "audio: no sound device (%s); playing silence", SDL_GetError());
+    return;
+  }
+  Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
+    log(LogLevel::Warning, "audio: the sound device cannot open (%s); playing silence", Mix_GetError());
+    Mix_Quit();
+    quitSdlSubsystem(SDL_INIT_AUDIO);
+    return;
+  }
+  device_ = true;
+  Mix_AllocateChannels(kChannels);
+}
+
+SdlAudio::~SdlAudio() {
+  if (!device_) return;
+  Mix_HaltChannel(-1);
+  freeMusic();
+  for (auto& loaded : chunks_) Mix_FreeChunk(loaded.second);
+  Mix_CloseAudio();
+  Mix_Quit();
+  quitSdlSubsystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::skipFromNowOn(const std::string& file, const char* reason) {
+  skipped_.insert(file);
+  log(LogLevel::Warning, "audio: \"%s\" is skipped: %s", file.c_str(), reason);
+}
+
+std::optional<std::string> SdlAudio::playablePath(const std::string& file) {
+  if (!device_ || skipped_.count(file)) return std::nullopt;
+  std::optional<std::string> path = director().assets().fullPath(file);
+  if (!path) skipFromNowOn(file, "the name leaves the asset folder");
+  return path;
+}
+
+Mix_Chunk* SdlAudio::chunk(const std::string& file) {
+  if (const auto it = chunks_.find(file); it != chunks_.end()) return it->second;
+  const std::optional<std::string> path = playablePath(file);
+  if (!path) return nullptr;
+  // The stream is closed here, not by the mixer, which forgets to for data it does not recognise.
+  SDL_RWops* stream = SDL_RWFromFile(path->c_str(), "rb");
+  Mix_Chunk* loaded = stream ? Mix_LoadWAV_RW(stream, 0) : nullptr;
+  if (stream) SDL_RWclose(stream);
+  if (!loaded) {
+    skipFromNowOn(file, Mix_GetError());
+    return nullptr;
+  }
+  chunks_[file] = loaded;
+  return loaded;
+}
+
+void SdlAudio::freeMusic() {
+  if (!music_) return;
+  Mix_HaltMusic();
+  Mix_FreeMusic(music_);
+  music_ = nullptr;
+}
+
+void SdlAudio::playMusic(const std::string& file) {
+  freeMusic();
+  const std::optional<std::string> path = playablePath(file);
+  if (!path) return;
+  music_ = Mix_LoadMUS(path->c_str());
+  if (!music_) {
+    skipFromNowOn(file, Mix_GetError());
+    return;
+  }
+  if (Mix_PlayMusic(music_, -1) != 0)
+    log(LogLevel::Warning, "audio: \"%s\" cannot play: %s", file.c_str(), Mix_GetError());
+}
+
+void SdlAudio::stopMusic() { freeMusic(); }
+
+void SdlAudio::setMusicVolume(float volume) {
+  musicVolume_ = clampVolume(volume);
+  if (device_) Mix_VolumeMusic(mixerVolume(musicVolume_));
+}
+
+unsigned SdlAudio::playEffect(const std::string& file) {
+  const unsigned id = ++lastEffectId_;
+  if (Mix_Chunk* sound = chunk(file)) {
+    const int channel = Mix_PlayChannel(-1, sound, 0);
+    // Every channel busy: this effect is dropped, as a crowded mixer would.
+    if (channel >= 0 && channel < kChannels) channelEffect_[static_cast<size_t>(channel)] = id;
+  }
+  return id;
+}
+
+void SdlAudio::stopEffect(unsigned id) {
+  if (!device_ || id == 0) return;
+  for (int channel = 0; channel < kChannels; ++channel)
+    if (channelEffect_[static_cast<size_t>(channel)] == id && Mix_Playing(channel)) Mix_HaltChannel(channel);
+}
+
+void SdlAudio::stopAllEffects() {
+  if (device_) Mix_HaltChannel(-1);
+}
+
+void SdlAudio::pauseAllEffects() {
+  if (device_) Mix_Pause(-1);
+}
+
+void SdlAudio::resumeAllEffects() {
+  if (device_) Mix_Resume(-1);
+}
+
+void SdlAudio::setEffectsVolume(float volume) {
+  effectsVolume_ = clampVolume(volume);
+  if (device_) Mix_Volume(-1, mixerVolume(effectsVolume_));
+}
+
+}  // namespace
+
+std::unique_ptr<Audio> createSdlAudio() { return std::make_unique<SdlAudio>(); }
+
+}  // namespace eng

@@ -1,0 +1,103 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/service_fixtures.h"
+#include "program.h"
+
+namespace {
+
+using test::TempDir;
+using test::writeFile;
+
+bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Picture size of a PNG, or 0 x 0 when it cannot be read.
+std::pair<int, int> pictureSize(const std::string& path) {
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> image(IMG_Load(path.c_str()), &SDL_FreeSurface);
+  return image ? std::make_pair(image->w, image->h) : std::make_pair(0, 0);
+}
+
+class RunnerProgram : public ::testing::Test {
+ protected:
+  // A headless run with its own data and shots folders.
+  ProgramRun headless(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--headless", "--data", data_.path(), "--shots", shots_.path(), "--seed", "7"});
+    return runProgram(args);
+  }
+  std::string script(const std::string& text) {
+    writeFile(work_.file("walk.txt"), text);
+    return work_.file("walk.txt");
+  }
+  TempDir data_, shots_, work_;
+};
+
+TEST_F(RunnerProgram, AMalformedScriptStopsTheRunBeforeAnythingPlays) {
+  const ProgramRun run = headless({"--script", script("shot early\nwait 1\n\njump 3 4\n")});
+  EXPECT_EQ(run.exitCode, 2) << run.output;
+  EXPECT_TRUE(has(run.output, "script:4: unknown command \"jump\"")) << run.output;
+  EXPECT_FALSE(std::filesystem::exists(shots_.file("early.png")));
+}
+
+TEST_F(RunnerProgram, AScriptThatCannotBeReadIsRefused) {
+  const ProgramRun run = headless({"--script", work_.file("absent.txt")});
+  EXPECT_EQ(run.exitCode, 2) << run.output;
+  EXPECT_TRUE(has(run.output, "cannot be read")) << run.output;
+}
+
+TEST_F(RunnerProgram, AWrongExpectSceneFailsWithTheLine) {
+  const ProgramRun run =
+      headless({"--script", script("wait 0.5\nexpect-scene HelloWorld\nexpect-scene LevelScreen\n")});
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_TRUE(has(run.output, "expect-scene: running screen is HelloWorld, expected LevelScreen (line 3)"))
+      << run.output;
+}
+
+TEST_F(RunnerProgram, TheDemoScriptWritesItsShots) {
+  const ProgramRun run = headless({"--script", GLIMBERY_DEMO_SCRIPT});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  int shots = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(shots_.path())) {
+    EXPECT_EQ(entry.path().extension(), ".png");
+    EXPECT_EQ(pictureSize(entry.path().string()), std::make_pair(1024, 768)) << entry.path();
+    ++shots;
+  }
+  EXPECT_GE(shots, 2);
+}
+
+TEST_F(RunnerProgram, HeadlessWithoutAScriptRunsFiveSecondsAndSavesTheStore) {
+  const ProgramRun run = headless({});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(has(run.output, "headless: 5 s of game time")) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(data_.file("UserDefault.xml"))) << "the game's first launch writes its store";
+}
+
+TEST_F(RunnerProgram, BadOptionsPrintTheUsage) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--no-such-option"}, {"--seconds", "soon"}, {"--seed"}, {"--headless", "extra"}};
+  for (const auto& args : cases) {
+    const ProgramRun run = runProgram(args);
+    EXPECT_EQ(run.exitCode, 2) << args[0];
+    EXPECT_TRUE(has(run.output, "usage: glimbery")) << run.output;
+  }
+  const ProgramRun help = runProgram({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(has(help.output, "--script FILE")) << help.output;
+}
+
+TEST_F(RunnerProgram, AMissingAssetFolderIsNamed) {
+  const ProgramRun run = headless({"--assets", work_.file("no-art-here")});
+  EXPECT_EQ(run.exitCode, 2) << run.output;
+  EXPECT_TRUE(has(run.output, "no-art-here")) << run.output;
+}
+
+TEST_F(RunnerProgram, WithoutADisplayTheWindowSaysSoAndExitsThree) {
+  const ProgramRun run = runProgram({"--data", data_.path(), "--seconds", "1"},
+                                    {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=dummy"});
+  EXPECT_EQ(run.exitCode, 3) << run.output;
+  EXPECT_TRUE(has(run.output, "--headless")) << run.output;
+}
+
+}  // namespace

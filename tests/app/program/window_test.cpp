@@ -1,0 +1,38 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "engine/service_fixtures.h"
+#include "program.h"
+#include "virtual_display.h"
+
+namespace {
+
+TEST(RunnerWindow, OpensUnderXvfbDrawsFramesAndTakesAShot) {
+  VirtualDisplay display;
+  if (display.name().empty()) GTEST_SKIP() << "Xvfb cannot start here (scripts/setup installs it)";
+  test::TempDir data, shots, work;
+  test::writeFile(work.file("look.txt"), "wait 0.5\nshot window\nexpect-scene HelloWorld\n");
+  // The system's GL and D-Bus libraries keep allocations past their unloading, out of reach of any
+  // suppression; the same runner code is leak-checked by the headless tests.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::string asanOptions = std::string(asan ? asan : "") + ":detect_leaks=0";
+  const ProgramRun run = runProgram(
+      {"--data", data.path(), "--shots", shots.path(), "--seed", "3", "--script", work.file("look.txt")},
+      {"DISPLAY=" + display.name(), "WAYLAND_DISPLAY=", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=" + asanOptions});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("window: opened at 1024x768 (x11)"), std::string::npos) << run.output;
+  std::smatch frames;
+  ASSERT_TRUE(std::regex_search(run.output, frames, std::regex("closed after ([0-9]+) frames"))) << run.output;
+  EXPECT_GT(std::stoi(frames[1]), 0);
+
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(IMG_Load(shots.file("window.png").c_str()),
+                                                            &SDL_FreeSurface);
+  ASSERT_TRUE(shot) << IMG_GetError();
+  EXPECT_EQ(shot->w, 1024);
+  EXPECT_EQ(shot->h, 768);
+}
+
+}  // namespace

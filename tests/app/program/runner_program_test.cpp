@@ -67,6 +67,21 @@ TEST_F(RunnerProgram, TheDemoScriptWritesItsShots) {
   EXPECT_GE(shots, 2);
 }
 
+// The player's whole road through Shape Sums: every screen passes its expect-scene and leaves a picture,
+// and the pause popup's Share leaves the level's picture in the data folder.
+TEST_F(RunnerProgram, TheWalkScriptCrossesEveryScreen) {
+  const ProgramRun run = headless({"--script", GLIMBERY_WALK_SCRIPT});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::vector<std::string> screens = {
+      "01-title",         "02-game-selection", "03-mode-menu",        "04-help",       "05-level-grid",
+      "06-learning-level-1", "08-result",      "09-learning-level-2", "10-pause",      "13-grid-again",
+      "14-game-selection-again", "15-title-again"};
+  for (const std::string& name : screens)
+    EXPECT_EQ(pictureSize(shots_.file(name + ".png")), std::make_pair(1024, 768)) << name;
+  EXPECT_EQ(pictureSize(data_.file("Image_Save.png")), std::make_pair(1024, 768));
+  EXPECT_TRUE(has(run.output, "SaveImageAndroidJNI")) << run.output;
+}
+
 TEST_F(RunnerProgram, HeadlessWithoutAScriptRunsFiveSecondsAndSavesTheStore) {
   const ProgramRun run = headless({});
   EXPECT_EQ(run.exitCode, 0) << run.output;

@@ -51,8 +51,7 @@ CompleteScreen* CompleteScreen::Add_To(Node* screen, int z) {
 CompleteScreen::~CompleteScreen() {
   // The scene that made this popup may outlive it (it removes itself after a series' last level); its
   // global must not point at a freed popup.
-  for (CompleteScreen** slot : {&cs_screen, &cs, &cs_path_stage, &cs_path_stage3, &CS, &CS_Play})
-    if (*slot == this) *slot = nullptr;
+  game_state::forget(this);
 }
 
 bool CompleteScreen::init() {

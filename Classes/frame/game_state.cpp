@@ -35,6 +35,13 @@ int* const kFinalStars[kGames][kModes] = {
 
 bool inRange(int n, int count) { return n >= 1 && n <= count; }
 
+template <class T>
+void clearIf(T*& pointer, const void* gone) {
+  if (pointer == gone) pointer = nullptr;
+}
+template <class T>
+void clearIf(T&, const void*) {}
+
 int* byGameAndMode(int* const (&table)[kGames][kModes], int game, int mode) {
   return inRange(game, kGames) && inRange(mode, kModes) ? table[game - 1][mode - 1] : nullptr;
 }
@@ -45,6 +52,12 @@ void reset() {
 #define GLIMBERY_RESET_GLOBAL(type, name, initial) name = initial;
   GLIMBERY_GAME_STATE(GLIMBERY_RESET_GLOBAL)
 #undef GLIMBERY_RESET_GLOBAL
+}
+
+void forget(const void* gone) {
+#define GLIMBERY_FORGET_GLOBAL(type, name, initial) clearIf(name, gone);
+  GLIMBERY_GAME_STATE(GLIMBERY_FORGET_GLOBAL)
+#undef GLIMBERY_FORGET_GLOBAL
 }
 
 int* gameStars(int game) { return inRange(game, kGames) ? kGameStars[game - 1] : nullptr; }

@@ -8,9 +8,9 @@
 // below with its type and its value at start-up; the list gives the declarations here, the definitions in
 // game_state.cpp and game_state::reset(). All are used on the engine's thread only.
 //
-// Pointers are non-owning: the engine's reference counting keeps the node alive while its scene runs; the
-// pointer is overwritten by the next scene of its class and never cleared, so only that scene's own code
-// may use it.
+// Pointers are non-owning: the engine's reference counting keeps the node alive while its scene runs; a
+// panel or popup clears the globals that point at it when it goes (game_state::forget), so a pointer is
+// either the live object or null.
 
 class LeftPanel;
 class CompleteScreen;
@@ -130,6 +130,9 @@ namespace game_state {
 
 // Every global back to its start-up value: a fresh launch in a running process, and tests.
 void reset();
+
+// Clears every global pointer that points at this object; its destructor calls it.
+void forget(const void* gone);
 
 // The star totals by number; null for a game outside 1..3 or a mode outside 1..4.
 int* gameStars(int game);                 // TotalStars_Bunch<g>

@@ -81,6 +81,7 @@ class LeftPanel : public eng::Layer {
 
  protected:
   LeftPanel() = default;
+  ~LeftPanel() override;
   bool init();
 
  private:

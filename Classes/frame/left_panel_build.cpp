@@ -3,6 +3,7 @@
 
 #include "eng/action.h"
 #include "eng/log.h"
+#include "frame/game_state.h"
 #include "frame/jelly_effects.h"
 #include "frame/layout.h"
 #include "frame/left_panel.h"
@@ -117,6 +118,9 @@ void place(Node* child, const Node* counter, const Placed& at) {
 }
 
 }  // namespace
+
+// The scene's global must never point at a panel that is gone.
+LeftPanel::~LeftPanel() { game_state::forget(this); }
 
 Ref<LeftPanel> LeftPanel::create() {
   Ref<LeftPanel> panel(new LeftPanel());

@@ -20,8 +20,11 @@
 #include "puzzle_sums/subtract_play.h"
 #include "shape_board/shapes_play.h"
 #include "shape_board/shapes_stage_1.h"
+#include "shape_level_fixture.h"
 
 using namespace eng;
+using shape_level_test::heartsShown;
+using shape_level_test::stageShown;
 
 namespace {
 
@@ -112,18 +115,40 @@ class CompleteScreenTest : public ::testing::Test {
   int64_t opened = 0;
 };
 
+// What a series' scene writes when it is built. A press builds the scene it opens before it returns, so
+// right after the press the run shows the popup's writes with the build's on top.
+enum class Build {
+  Nothing,       // a stand-in scene
+  LearningView,  // steps Pass_View_No on to the view it plays
+  PlayStage,     // plays stage Pass_View_No + 1 and writes it to the level key, with full hearts
+};
+
 struct SeriesCase {
   int code;
   int lastView;
   ScreenCheck opens;
   const char* name;
+  Build build;
 };
 
 const SeriesCase kSeries[] = {
-    {1, 6, &is<Shapes_Stage_1>, "Shapes_Stage_1"}, {3, 14, &is<Shapes_Play>, "Shapes_Play"},
-    {5, 6, &is<Path_Stage_1>, "Path_Stage_1"},     {7, 14, &is<Path_Stage_3>, "Path_Stage_3"},
-    {9, 7, &is<Subtract_Learn>, "Subtract_Learn"}, {11, 15, &is<Subtract_Play>, "Subtract_Play"},
+    {1, 6, &is<Shapes_Stage_1>, "Shapes_Stage_1", Build::LearningView},
+    {3, 14, &is<Shapes_Play>, "Shapes_Play", Build::PlayStage},
+    {5, 6, &is<Path_Stage_1>, "Path_Stage_1", Build::Nothing},
+    {7, 14, &is<Path_Stage_3>, "Path_Stage_3", Build::Nothing},
+    {9, 7, &is<Subtract_Learn>, "Subtract_Learn", Build::Nothing},
+    {11, 15, &is<Subtract_Play>, "Subtract_Play", Build::Nothing},
 };
+
+// Pass_View_No once the series' scene is built from the level index the popup left.
+int indexAfterBuild(const SeriesCase& s, int index) { return s.build == Build::LearningView ? index + 1 : index; }
+
+// The Shape Sums scenes play the level the popup leads to (the stand-ins play none); a play level starts
+// with full hearts.
+void expectPlays(const SeriesCase& s, const Layer* screen, int level) {
+  EXPECT_EQ(stageShown(screen), s.build == Build::Nothing ? 0 : level);
+  EXPECT_EQ(heartsShown(screen), s.build == Build::PlayStage ? 3 : 0);
+}
 
 TEST_F(CompleteScreenTest, NothingShowsOrTakesAPressBeforeItOpens) {
   build();
@@ -346,16 +371,18 @@ TEST_F(CompleteScreenTest, NextOpensTheSeriesNextLevelWithFullHearts) {
 
     EXPECT_EQ(h.audio().effectsPlayed(), std::vector<std::string>{kClick});
     EXPECT_EQ(stored(keys::kTimeChallengeHeart), 3);
-    EXPECT_EQ(stored(keys::kTimeChallengeLevel), 4);
+    EXPECT_EQ(stored(keys::kTimeChallengeLevel), s.build == Build::PlayStage ? view + 1 : 4);
     EXPECT_FALSE(h.settings().hasUnflushedChanges());
     EXPECT_EQ(popup->Pending_Action, CompleteScreen::kPendingNext);
     EXPECT_EQ(Pass_Bunch_No, s.code);
-    EXPECT_EQ(Pass_View_No, view);
+    EXPECT_EQ(Pass_View_No, indexAfterBuild(s, view));
     h.advanceTicks(12);
     EXPECT_FLOAT_EQ(popup->Next_Item->scaleX(), 1.1f);
     EXPECT_FLOAT_EQ(popup->Next_Item->scaleY(), 1.0f);
-    EXPECT_TRUE(s.opens(screenAfterFade()));
-    EXPECT_EQ(Pass_View_No, view);
+    const Layer* next = screenAfterFade();
+    EXPECT_TRUE(s.opens(next));
+    EXPECT_EQ(Pass_View_No, indexAfterBuild(s, view));
+    expectPlays(s, next, view + 1);
   }
 }
 
@@ -375,15 +402,19 @@ TEST_F(CompleteScreenTest, ReplayOpensTheSameLevelAgain) {
       h.audio().clearCalls();
       h.tap(popup->Replay_Item);
 
+      // The play series' build writes full hearts and its stage, the same level, over the popup's writes.
+      const bool playStage = s.build == Build::PlayStage;
       EXPECT_EQ(h.audio().effectsPlayed(), std::vector<std::string>{kClick});
-      EXPECT_EQ(Pass_View_No, s.lastView - 1);
-      EXPECT_EQ(stored(keys::kTimeChallengeHeart), o.heartsAfter);
-      EXPECT_EQ(stored(keys::kTimeChallengeLevel), o.levelAfter);
+      EXPECT_EQ(Pass_View_No, indexAfterBuild(s, s.lastView - 1));
+      EXPECT_EQ(stored(keys::kTimeChallengeHeart), playStage ? 3 : o.heartsAfter);
+      EXPECT_EQ(stored(keys::kTimeChallengeLevel), playStage ? s.lastView : o.levelAfter);
       EXPECT_FALSE(h.settings().hasUnflushedChanges());
       EXPECT_TRUE(childrenOf<LevelCompleted_GlimberyQuest>(screen).empty());
       h.advanceTicks(12);
       EXPECT_FLOAT_EQ(popup->Replay_Item->scaleY(), 1.1f);
-      EXPECT_TRUE(s.opens(screenAfterFade()));
+      const Layer* replayed = screenAfterFade();
+      EXPECT_TRUE(s.opens(replayed));
+      expectPlays(s, replayed, s.lastView);
     }
   }
 }
@@ -464,7 +495,8 @@ TEST_F(CompleteScreenTest, ReplayWithAnotherCodeStepsBackAndGoesNowhere) {
 }
 
 TEST_F(CompleteScreenTest, TwoButtonsReleasedInOneTickLeaveOnce) {
-  open(3, 5, 1, {2, 4});
+  // The learning stage writes neither the hearts nor the level key, so both show what the presses wrote.
+  open(1, 5, 1, {2, 4});
   at(1.5);
   Vec2 replay = test::Harness::centerOf(popup->Replay_Item);
   Vec2 next = test::Harness::centerOf(popup->Next_Item);
@@ -476,12 +508,14 @@ TEST_F(CompleteScreenTest, TwoButtonsReleasedInOneTickLeaveOnce) {
   h.advanceTicks(1);
 
   EXPECT_EQ(plays(kClick), 1);
-  EXPECT_EQ(Pass_View_No, 4);                       // the replay's one step back
+  EXPECT_EQ(Pass_View_No, 5);                       // the replay's step back, stepped on by the build
   EXPECT_EQ(stored(keys::kTimeChallengeLevel), 3);  // counted back once
   EXPECT_EQ(stored(keys::kTimeChallengeHeart), 2);  // Next's reset never ran
   EXPECT_EQ(popup->Pending_Action, CompleteScreen::kPendingReplay);
-  EXPECT_TRUE(is<Shapes_Play>(screenAfterFade()));
-  EXPECT_EQ(Pass_View_No, 4);
+  const Layer* replayed = screenAfterFade();
+  EXPECT_TRUE(is<Shapes_Stage_1>(replayed));
+  EXPECT_EQ(Pass_View_No, 5);
+  EXPECT_EQ(stageShown(replayed), 5);  // the same view again
 }
 
 TEST_F(CompleteScreenTest, ButtonsBeneathTheSetCompletedPopupTakeNoSecondPress) {

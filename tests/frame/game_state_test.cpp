@@ -74,3 +74,20 @@ TEST(GameState, StarTotalsOutsideTheGamesAndModesAreNull) {
   EXPECT_EQ(game_state::gameStars(0), nullptr);
   EXPECT_EQ(game_state::gameStars(4), nullptr);
 }
+
+TEST(GameState, ForgetClearsOnlyThePointersAtTheObject) {
+  game_state::reset();
+  int panel = 0, other = 0;
+  left_panel_shape_play = reinterpret_cast<LeftPanel*>(&panel);
+  Sub_Play_LeftPanel = reinterpret_cast<LeftPanel*>(&panel);
+  left_panel = reinterpret_cast<LeftPanel*>(&other);
+  cs = reinterpret_cast<CompleteScreen*>(&panel);
+  Pass_View_No = 7;
+  game_state::forget(&panel);
+  EXPECT_EQ(left_panel_shape_play, nullptr);
+  EXPECT_EQ(Sub_Play_LeftPanel, nullptr);
+  EXPECT_EQ(cs, nullptr);
+  EXPECT_EQ(left_panel, reinterpret_cast<LeftPanel*>(&other));
+  EXPECT_EQ(Pass_View_No, 7);
+  game_state::reset();
+}

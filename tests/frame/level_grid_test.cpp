@@ -7,8 +7,11 @@
 #include "puzzle_sums/subtract_play.h"
 #include "shape_board/shapes_play.h"
 #include "shape_board/shapes_stage_1.h"
+#include "shape_level_fixture.h"
 
 using namespace eng;
+using shape_level_test::heartsShown;
+using shape_level_test::stageShown;
 
 namespace {
 
@@ -104,15 +107,16 @@ TEST_F(GridTest, PickOpensTheLevelOneSecondLater) {
   struct Case {
     int game, series, level;
     bool (*isScene)(Layer*);
-    int passViewNo;
+    int passViewNo;  // once the scene is built (the learning stage's build adds 1 to what the grid leaves)
     bool fades;
+    int stage, hearts;  // what a Shape Sums level plays and starts with; 0 for the stand-ins
   } cases[] = {
-      {1, kLearning, 2, [](Layer* l) { return dynamic_cast<Shapes_Stage_1*>(l) != nullptr; }, 1, false},
-      {1, kPlay, 9, [](Layer* l) { return dynamic_cast<Shapes_Play*>(l) != nullptr; }, 8, true},
-      {2, kLearning, 4, [](Layer* l) { return dynamic_cast<Path_Stage_1*>(l) != nullptr; }, 3, true},
-      {2, kPlay, 14, [](Layer* l) { return dynamic_cast<Path_Stage_3*>(l) != nullptr; }, 13, true},
-      {3, kLearning, 4, [](Layer* l) { return dynamic_cast<Subtract_Learn*>(l) != nullptr; }, 4, true},
-      {3, kPlay, 1, [](Layer* l) { return dynamic_cast<Subtract_Play*>(l) != nullptr; }, 1, true},
+      {1, kLearning, 2, [](Layer* l) { return dynamic_cast<Shapes_Stage_1*>(l) != nullptr; }, 2, false, 2, 0},
+      {1, kPlay, 9, [](Layer* l) { return dynamic_cast<Shapes_Play*>(l) != nullptr; }, 8, true, 9, 3},
+      {2, kLearning, 4, [](Layer* l) { return dynamic_cast<Path_Stage_1*>(l) != nullptr; }, 3, true, 0, 0},
+      {2, kPlay, 14, [](Layer* l) { return dynamic_cast<Path_Stage_3*>(l) != nullptr; }, 13, true, 0, 0},
+      {3, kLearning, 4, [](Layer* l) { return dynamic_cast<Subtract_Learn*>(l) != nullptr; }, 4, true, 0, 0},
+      {3, kPlay, 1, [](Layer* l) { return dynamic_cast<Subtract_Play*>(l) != nullptr; }, 1, true, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("game " + std::to_string(c.game) + " series " + std::to_string(c.series));
@@ -136,6 +140,8 @@ TEST_F(GridTest, PickOpensTheLevelOneSecondLater) {
     h.advanceTicks(1);
     EXPECT_TRUE(c.isScene(h.layer()));
     EXPECT_EQ(Pass_View_No, c.passViewNo);
+    EXPECT_EQ(stageShown(h.layer()), c.stage);
+    EXPECT_EQ(heartsShown(h.layer()), c.hearts);
     EXPECT_EQ(director().isFading(), c.fades);
     // Only a play level starts the series' level counter, and the store holds it.
     EXPECT_EQ(onDisk().getInt(keys::kTimeChallengeLevel), c.series == kPlay ? c.level : 77);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "frame/complete_screen.h"
 #include "path_sums/path_stage_1.h"
 #include "path_sums/path_stage_2.h"
 #include "path_sums/path_stage_3.h"
@@ -13,10 +14,13 @@
 #include "shape_board/shapes_stage_1.h"
 #include "shape_challenges/shapes_lightning_challenge.h"
 #include "shape_challenges/shapes_time_challenge.h"
+#include "shape_level_fixture.h"
 
 using namespace eng;
 using pause_test::is;
 using pause_test::PauseScreenTest;
+using shape_level_test::heartsShown;
+using shape_level_test::stageShown;
 
 namespace {
 
@@ -66,19 +70,22 @@ TEST_F(PauseReplayTest, EachModeStartsAgainFromItsStartWithFullHearts) {
     bool (*opens)(const Layer*);
     bool fades;
     After after;
+    int stage, hearts;  // what a Shape Sums series level plays and starts with; 0 for the other scenes
   } cases[] = {
-      {1, &is<Shapes_Stage_1>, false, {4, 3, 0, 3, 0, 2, false, false}},
-      {2, &is<Shapes_Time_Challenge>, false, {5, 1, 0, 1, 0, 2, false, false}},
-      {3, &is<Shapes_Play>, false, {5, 3, 0, 3, 0, 2, false, false}},
-      {4, &is<Shapes_Lightning_Challenge>, false, {4, 1, 1, 3, 1, 2, false, false}},
-      {5, &is<Path_Stage_1>, true, {5, 3, 0, 3, 0, 2, false, false}},
-      {6, &is<Path_Stage_2>, true, {5, 1, 0, 3, 0, 0, false, false}},
-      {7, &is<Path_Stage_3>, true, {5, 3, 0, 3, 0, 2, false, false}},
-      {8, &is<Path_Stage_4>, true, {5, 1, 1, 3, 0, 2, true, false}},
-      {9, &is<Subtract_Learn>, false, {5, 3, 0, 3, 0, 2, false, false}},
-      {10, &is<Subtract_TimeChallenge>, false, {5, 1, 0, 3, 0, 2, false, true}},
-      {11, &is<Subtract_Play>, false, {5, 3, 0, 3, 0, 2, false, false}},
-      {12, &is<Subtract_Lightning>, false, {5, 1, 1, 3, 0, 2, false, false}},
+      // The popup's step back, stepped on again by the learning stage's build: the same view.
+      {1, &is<Shapes_Stage_1>, false, {5, 3, 0, 3, 0, 2, false, false}, 5, 0},
+      {2, &is<Shapes_Time_Challenge>, false, {5, 1, 0, 1, 0, 2, false, false}, 0, 0},
+      // The play series' build writes the stage it plays, Pass_View_No + 1, to the level key.
+      {3, &is<Shapes_Play>, false, {5, 6, 0, 3, 0, 2, false, false}, 6, 3},
+      {4, &is<Shapes_Lightning_Challenge>, false, {4, 1, 1, 3, 1, 2, false, false}, 0, 0},
+      {5, &is<Path_Stage_1>, true, {5, 3, 0, 3, 0, 2, false, false}, 0, 0},
+      {6, &is<Path_Stage_2>, true, {5, 1, 0, 3, 0, 0, false, false}, 0, 0},
+      {7, &is<Path_Stage_3>, true, {5, 3, 0, 3, 0, 2, false, false}, 0, 0},
+      {8, &is<Path_Stage_4>, true, {5, 1, 1, 3, 0, 2, true, false}, 0, 0},
+      {9, &is<Subtract_Learn>, false, {5, 3, 0, 3, 0, 2, false, false}, 0, 0},
+      {10, &is<Subtract_TimeChallenge>, false, {5, 1, 0, 3, 0, 2, false, true}, 0, 0},
+      {11, &is<Subtract_Play>, false, {5, 3, 0, 3, 0, 2, false, false}, 0, 0},
+      {12, &is<Subtract_Lightning>, false, {5, 1, 1, 3, 0, 2, false, false}, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -87,7 +94,8 @@ TEST_F(PauseReplayTest, EachModeStartsAgainFromItsStartWithFullHearts) {
     ASSERT_TRUE(h.settings().hasUnflushedChanges());
 
     tap(pause->Replay_Item);
-    // The stand-in scenes read the globals and keys but change none of them.
+    // The new scene is built inside the press, so the run below holds its build's writes too; the stand-in
+    // scenes read the globals and keys but change none of them.
     EXPECT_TRUE(c.opens(h.layer()));
     EXPECT_EQ(director().isFading(), c.fades);
     EXPECT_FALSE(Pause_Screen_Active);
@@ -106,6 +114,8 @@ TEST_F(PauseReplayTest, EachModeStartsAgainFromItsStartWithFullHearts) {
     EXPECT_EQ(allZero(Sub_TimeChallenge_View.begin(), Sub_TimeChallenge_View.end()), c.after.subtractDrawsCleared);
     EXPECT_EQ(Sub_Lightning_View[0], 9);  // the Dorudu Redi lightning history carries over
     EXPECT_EQ(plays(kClick), 1);
+    EXPECT_EQ(stageShown(h.layer()), c.stage);
+    EXPECT_EQ(heartsShown(h.layer()), c.hearts);
 
     h.advance(1.1);  // any fade is over and the old scene with the popup is gone
     EXPECT_FALSE(director().isFading());
@@ -141,11 +151,17 @@ TEST_F(PauseReplayTest, OnePressLeavesTheLevelEvenWithSeveralFingers) {
   openMidRun(1);
   // Presses of the same tick, before the new scene takes over.
   pause->Action_Replay();
+  // The learning stage the press built; every build of it keeps its result popup in cs_screen.
+  ASSERT_NE(cs_screen, nullptr);
+  const Node* replayed = cs_screen->parent();
   pause->Action_Replay();
   pause->Action_Menu();
   pause->Action_Play();
   h.advanceTicks(1);
+  EXPECT_EQ(h.layer(), replayed);  // no later press built another scene
   EXPECT_TRUE(is<Shapes_Stage_1>(h.layer()));
-  EXPECT_EQ(Pass_View_No, 4);
+  // One step back from view 5, stepped on again by the build: the same view.
+  EXPECT_EQ(Pass_View_No, 5);
+  EXPECT_EQ(stageShown(h.layer()), 5);
   EXPECT_EQ(plays(kClick), 1);
 }

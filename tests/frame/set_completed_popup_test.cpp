@@ -13,11 +13,14 @@
 #include "puzzle_sums/subtract_play.h"
 #include "shape_board/shapes_play.h"
 #include "shape_board/shapes_stage_1.h"
+#include "shape_level_fixture.h"
 
 using namespace eng;
 using popup_test::is;
 using popup_test::Scenario;
 using popup_test::ScreenCheck;
+using shape_level_test::heartsShown;
+using shape_level_test::stageShown;
 
 namespace {
 
@@ -143,21 +146,25 @@ TEST(SetCompletedPopup, ReplayStartsTheSeriesAgainAtItsFirstLevel) {
   struct Case {
     int game, series;
     ScreenCheck opens;  // null: the popup stays
-    int passViewNo;     // after Replay, from 13
+    int passViewNo;     // after Replay, from 4 (with the build of the scene it opens)
+    int heartsKey;      // from 2: not the popup's to reset, but the play series' build gives full hearts
+    int stage, hearts;  // what a Shape Sums series level plays and starts with; 0 for the other scenes
   } cases[] = {
-      {1, 1, &is<Shapes_Stage_1>, 0},
-      {1, 3, &is<Shapes_Play>, 0},
-      {2, 1, &is<Path_Stage_1>, 0},
-      {2, 3, &is<Path_Stage_3>, 0},
-      {3, 1, &is<Subtract_Learn>, 1},
-      {3, 3, &is<Subtract_Play>, 1},
-      {2, 2, nullptr, 0},
-      {0, 1, nullptr, 13},
+      {1, 1, &is<Shapes_Stage_1>, 1, 2, 1, 0},  // the learning stage's build steps on the 0 the popup leaves
+      {1, 3, &is<Shapes_Play>, 0, 3, 1, 3},
+      {2, 1, &is<Path_Stage_1>, 0, 2, 0, 0},
+      {2, 3, &is<Path_Stage_3>, 0, 2, 0, 0},
+      {3, 1, &is<Subtract_Learn>, 1, 2, 0, 0},
+      {3, 3, &is<Subtract_Play>, 1, 2, 0, 0},
+      {2, 2, nullptr, 0, 2, 0, 0},
+      {0, 1, nullptr, 4, 2, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "game " << c.game << " series " << c.series);
     Scenario s;
-    Pass_View_No = 13;
+    // A level inside every series, so a scene built from it unchanged would not play the first level (the
+    // learning stage wraps any index past its last view to view 1, which would hide a missing reset).
+    Pass_View_No = 4;
     s.h.settings().setInt(keys::kTimeChallengeLevel, 14);
     s.h.settings().setInt(keys::kTimeChallengeHeart, 2);
     s.h.settings().flush();
@@ -166,13 +173,15 @@ TEST(SetCompletedPopup, ReplayStartsTheSeriesAgainAtItsFirstLevel) {
     s.h.tap(popup->Replay_Item);
 
     EXPECT_EQ(s.savedInt(keys::kTimeChallengeLevel), 1);
-    EXPECT_EQ(s.h.settings().getInt(keys::kTimeChallengeHeart), 2);  // not the popup's to reset
+    EXPECT_EQ(s.h.settings().getInt(keys::kTimeChallengeHeart), c.heartsKey);
     EXPECT_EQ(Pass_View_No, c.passViewNo);
     if (c.opens) {
       EXPECT_TRUE(c.opens(s.h.layer()));
     } else {
       EXPECT_EQ(s.h.layer(), popup->parent());
     }
+    EXPECT_EQ(stageShown(s.h.layer()), c.stage);
+    EXPECT_EQ(heartsShown(s.h.layer()), c.hearts);
     EXPECT_EQ(s.plays(kClick), 1);
   }
 }

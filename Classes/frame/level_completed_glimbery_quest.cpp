@@ -7,6 +7,7 @@
 #include "frame/game_state.h"
 #include "frame/layout.h"
 #include "frame/settings_keys.h"
+#include "frame/star_sums.h"
 #include "path_sums/path_stage_1.h"
 #include "path_sums/path_stage_3.h"
 #include "puzzle_sums/subtract_learn.h"
@@ -23,8 +24,6 @@ constexpr int kPlay = 3;
 constexpr int kStarsPerLevel = 3;
 constexpr double kBarFills = 3.0;
 constexpr int kPercentZ = 100;
-
-int levelsOf(int series) { return series == kLearning ? keys::kLearningLevels : keys::kPlayLevels; }
 
 // How a game turns the stars of a series into a percentage: the total times a factor, truncated; a full
 // set reads 100 where the game says so.
@@ -46,7 +45,7 @@ const PercentRule* percentRule(int game, int series) {
 }
 
 int percentOf(const PercentRule& rule, int total) {
-  if (rule.fullSetIsHundred && total == kStarsPerLevel * levelsOf(rule.series)) return 100;
+  if (rule.fullSetIsHundred && total == kStarsPerLevel * star_sums::levelsOf(rule.series)) return 100;
   return static_cast<int>(total * rule.factor);
 }
 
@@ -121,9 +120,8 @@ void LevelCompleted_GlimberyQuest::EarnTotalStars() {
   const PercentRule* rule = percentRule(game, series);
   if (!rule) return;
 
-  Settings& store = director().settings();
-  const int levels = levelsOf(series);
-  for (int level = 1; level <= levels; ++level) Total_Stars += store.getInt(keys::levelBestStars(game, series, level));
+  const int levels = star_sums::levelsOf(series);
+  Total_Stars = star_sums::seriesBest(director().settings(), game, series);
   const int percent = percentOf(*rule, Total_Stars);
 
   Bar->runAction(progressFromTo(kBarFills, 0, static_cast<float>(percent)));

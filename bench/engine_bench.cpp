@@ -16,10 +16,12 @@ static void BM_BusySceneTick(benchmark::State& state) {
   for (int i = 0; i < 2000; ++i) {
     auto s = eng::Sprite::create("tile.png");
     s->setPosition(static_cast<float>(i % 1024), static_cast<float>(i % 768));
-    s->runAction(eng::repeatForever(eng::sequence({eng::scaleTo(0.2, 1.1f), eng::moveBy(0.3, {5, 0}),
-                                                   eng::scaleTo(0.2, 1.0f), eng::moveBy(0.3, {-5, 0})})));
+    s->runAction(eng::repeatForever(eng::sequence(
+        {eng::scaleTo(0.2, 1.1f), eng::moveBy(0.3, {5, 0}), eng::scaleTo(0.2, 1.0f), eng::moveBy(0.3, {-5, 0})})));
     layer->addChild(s);
-    if (i < 200) s->schedule("t", [&fired] { ++fired; }, 0.1 + 0.01 * (i % 20));
+    if (i < 200)
+      s->schedule(
+          "t", [&fired] { ++fired; }, 0.1 + 0.01 * (i % 20));
   }
   eng::director().runWithScene(scene);
   for (auto _ : state) eng::director().tick();

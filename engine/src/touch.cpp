@@ -15,11 +15,12 @@ void TouchDispatcher::addTargeted(TargetedTouchHandler* handler, int priority, b
 }
 
 void TouchDispatcher::removeTargeted(TargetedTouchHandler* handler) {
-  targeted_.erase(std::remove_if(targeted_.begin(), targeted_.end(),
-                                 [handler](const Targeted& t) { return t.handler == handler; }),
-                  targeted_.end());
-  claims_.erase(std::remove_if(claims_.begin(), claims_.end(), [handler](const Claim& c) { return c.handler == handler; }),
-                claims_.end());
+  targeted_.erase(
+      std::remove_if(targeted_.begin(), targeted_.end(), [handler](const Targeted& t) { return t.handler == handler; }),
+      targeted_.end());
+  claims_.erase(
+      std::remove_if(claims_.begin(), claims_.end(), [handler](const Claim& c) { return c.handler == handler; }),
+      claims_.end());
 }
 
 bool TouchDispatcher::isTargeted(const TargetedTouchHandler* handler) const {
@@ -75,9 +76,8 @@ void TouchDispatcher::dispatch(TouchPhase phase, int id, Vec2 location, Vec2 loc
       if (c.touchId == id) mine.push_back(c);
     for (const Claim& c : mine) {
       swallowed = swallowed || c.swallows;
-      bool stillThere = std::any_of(claims_.begin(), claims_.end(), [&](const Claim& k) {
-        return k.handler == c.handler && k.touchId == id;
-      });
+      bool stillThere = std::any_of(claims_.begin(), claims_.end(),
+                                    [&](const Claim& k) { return k.handler == c.handler && k.touchId == id; });
       if (!stillThere) continue;
       if (phase == TouchPhase::Moved)
         c.handler->onTouchMoved(*touch);

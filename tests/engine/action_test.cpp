@@ -1,9 +1,10 @@
+#include "eng/action.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "eng/action.h"
 #include "eng/director.h"
 #include "eng/headless.h"
 

@@ -1,6 +1,7 @@
+#include "eng/director.h"
+
 #include <gtest/gtest.h>
 
-#include "eng/director.h"
 #include "eng/menu.h"
 #include "harness.h"
 
@@ -38,10 +39,13 @@ TEST(Director, ReplaceTakesEffectAtTheEndOfTheTick) {
   h.run(sceneWith(first));
   EXPECT_EQ(first->entered, 1);
   bool ranAfterReplace = false;
-  first->scheduleOnce("go", [&, s = second] {
-    director().replaceScene(sceneWith(s));
-    ranAfterReplace = first->isRunning();  // the caller goes on safely
-  }, 0.5);
+  first->scheduleOnce(
+      "go",
+      [&, s = second] {
+        director().replaceScene(sceneWith(s));
+        ranAfterReplace = first->isRunning();  // the caller goes on safely
+      },
+      0.5);
   h.advance(0.5);
   EXPECT_TRUE(ranAfterReplace);
   EXPECT_EQ(first->exited, 1);
@@ -92,7 +96,8 @@ TEST(Director, StoppedLoopKeepsGameTimeStill) {
   test::Harness h;
   Ref<Tracked> layer{new Tracked};
   int n = 0;
-  layer->schedule("t", [&] { ++n; }, 0.5);
+  layer->schedule(
+      "t", [&] { ++n; }, 0.5);
   h.run(sceneWith(layer));
   director().stopAnimation();
   h.advance(2);

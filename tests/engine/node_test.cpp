@@ -130,13 +130,15 @@ TEST_F(NodeTest, RemovingANodeFromItsOwnCallbackIsSafe) {
     Ref<Node> doomed = Node::create();
     scene->addChild(doomed);
     Node* raw = doomed.get();
-    raw->scheduleOnce("bye", [raw] { raw->removeFromParent(); }, 0.1);
+    raw->scheduleOnce(
+        "bye", [raw] { raw->removeFromParent(); }, 0.1);
     raw->runAction(sequence({delay(0.1), callFunc([raw] {
                                raw->removeFromParent();
                                raw->setScale(3);  // still alive until the tick ends
                              }),
                              delay(0.1), callFunc([&] { later = true; })}));
-    raw->schedule("tick", [raw] { raw->setRotation(raw->rotation() + 1); }, 0.05);
+    raw->schedule(
+        "tick", [raw] { raw->setRotation(raw->rotation() + 1); }, 0.05);
   }
   host.advanceSeconds(1);
   EXPECT_FALSE(later);
@@ -166,8 +168,8 @@ TEST_F(NodeTest, SpriteSizeComesFromTheManifestOrAFallback) {
 TEST_F(NodeTest, ImageSizeComesFromTheFileWhenItExists) {
   std::string dir = testing::TempDir();
   // The smallest PNG header: signature, IHDR length and type, 300 x 200.
-  const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H',
-                               'D',  'R', 0,   0,   1,    0x2c, 0,    0,    0, 200};
+  const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
+                               'I',  'H', 'D', 'R', 0,    0,    1,    0x2c, 0, 0, 0, 200};
   FILE* f = fopen((dir + "/real.png").c_str(), "wb");
   fwrite(png, 1, sizeof png, f);
   fclose(f);

@@ -97,12 +97,16 @@ TEST_F(SchedulerTest, MemberFunctionsAreKeyedByMethod) {
 
 TEST_F(SchedulerTest, CallbackMayUnscheduleItselfAndOthers) {
   int self = 0, other = 0;
-  node->schedule("self", [&] {
-    ++self;
-    node->unschedule("self");
-    node->unschedule("other");
-  }, 1.0);
-  node->schedule("other", [&] { ++other; }, 1.0);
+  node->schedule(
+      "self",
+      [&] {
+        ++self;
+        node->unschedule("self");
+        node->unschedule("other");
+      },
+      1.0);
+  node->schedule(
+      "other", [&] { ++other; }, 1.0);
   host.advanceSeconds(3);
   EXPECT_EQ(self, 1);
   EXPECT_EQ(other, 0);
@@ -110,11 +114,14 @@ TEST_F(SchedulerTest, CallbackMayUnscheduleItselfAndOthers) {
 
 TEST_F(SchedulerTest, SameTickRunsInSchedulingOrder) {
   std::string order;
-  node->scheduleOnce("c", [&] { order += 'c'; }, 1.0);
+  node->scheduleOnce(
+      "c", [&] { order += 'c'; }, 1.0);
   Ref<Node> other = Node::create();
   scene->addChild(other);
-  other->scheduleOnce("a", [&] { order += 'a'; }, 1.0);
-  node->scheduleOnce("b", [&] { order += 'b'; }, 1.0);
+  other->scheduleOnce(
+      "a", [&] { order += 'a'; }, 1.0);
+  node->scheduleOnce(
+      "b", [&] { order += 'b'; }, 1.0);
   host.advanceSeconds(1);
   EXPECT_EQ(order, "cab");
 }
@@ -136,7 +143,8 @@ TEST_F(SchedulerTest, TimersWaitForTheNodeToEnterAndPauseWithIt) {
 
 TEST_F(SchedulerTest, TimersEndWithTheirNode) {
   int n = 0;
-  node->schedule("t", [&] { ++n; }, 0.1);
+  node->schedule(
+      "t", [&] { ++n; }, 0.1);
   host.advanceSeconds(0.2);
   node->removeFromParent();
   host.advanceSeconds(1);
@@ -146,7 +154,8 @@ TEST_F(SchedulerTest, TimersEndWithTheirNode) {
 
 TEST_F(SchedulerTest, GlobalTimerOutlivesTheScene) {
   bool fired = false;
-  director().scheduler().scheduleGlobal("reset", [&] { fired = true; }, 2.5);
+  director().scheduler().scheduleGlobal(
+      "reset", [&] { fired = true; }, 2.5);
   director().replaceScene(Scene::create());
   host.advanceSeconds(2.4);
   EXPECT_FALSE(fired);

@@ -21,8 +21,8 @@ class Scheduler {
   Scheduler& operator=(const Scheduler&) = delete;
 
   // firstTicks: ticks until the first call; intervalTicks: ticks between later calls (at least 1).
-  void schedule(Node* owner, const TimerKey& key, std::function<void()> fn, int64_t firstTicks,
-                int64_t intervalTicks, uint64_t calls);
+  void schedule(Node* owner, const TimerKey& key, std::function<void()> fn, int64_t firstTicks, int64_t intervalTicks,
+                uint64_t calls);
   void unschedule(const Node* owner, const TimerKey& key);
   void unscheduleAll(const Node* owner);
   bool isScheduled(const Node* owner, const TimerKey& key) const;

@@ -72,10 +72,10 @@ TEST_F(RunnerProgram, TheDemoScriptWritesItsShots) {
 TEST_F(RunnerProgram, TheWalkScriptCrossesEveryScreen) {
   const ProgramRun run = headless({"--script", GLIMBERY_WALK_SCRIPT});
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  const std::vector<std::string> screens = {
-      "01-title",         "02-game-selection", "03-mode-menu",        "04-help",       "05-level-grid",
-      "06-learning-level-1", "08-result",      "09-learning-level-2", "10-pause",      "13-grid-again",
-      "14-game-selection-again", "15-title-again"};
+  const std::vector<std::string> screens = {"01-title",      "02-game-selection",       "03-mode-menu",
+                                            "04-help",       "05-level-grid",           "06-learning-level-1",
+                                            "08-result",     "09-learning-level-2",     "10-pause",
+                                            "13-grid-again", "14-game-selection-again", "15-title-again"};
   for (const std::string& name : screens)
     EXPECT_EQ(pictureSize(shots_.file(name + ".png")), std::make_pair(1024, 768)) << name;
   EXPECT_EQ(pictureSize(data_.file("Image_Save.png")), std::make_pair(1024, 768));

@@ -80,11 +80,7 @@ Ref<FinalLevelsToOpenGame> FinalLevelsToOpenGame::create() {
   return screen;
 }
 
-Ref<Scene> FinalLevelsToOpenGame::scene() {
-  Ref<Scene> scene = Scene::create();
-  if (Ref<FinalLevelsToOpenGame> screen = create()) scene->addChild(screen);
-  return scene;
-}
+Ref<Scene> FinalLevelsToOpenGame::scene() { return Scene::holding(create()); }
 
 bool FinalLevelsToOpenGame::init() {
   setTouchEnabled(true);

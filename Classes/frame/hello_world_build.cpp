@@ -43,13 +43,7 @@ Ref<HelloWorld> HelloWorld::create() {
   return layer;
 }
 
-Ref<Scene> HelloWorld::scene() {
-  Ref<HelloWorld> layer = create();
-  if (!layer) return nullptr;
-  Ref<Scene> scene = Scene::create();
-  scene->addChild(layer);
-  return scene;
-}
+Ref<Scene> HelloWorld::scene() { return Scene::holding(create()); }
 
 bool HelloWorld::init() {
   which_main_view = 0;

@@ -35,7 +35,7 @@ Ref<LevelCompleted_LightingChallenge> LevelCompleted_LightingChallenge::create()
   return popup;
 }
 
-Ref<Scene> LevelCompleted_LightingChallenge::scene() { return popup::sceneWith(create()); }
+Ref<Scene> LevelCompleted_LightingChallenge::scene() { return Scene::holding(create()); }
 
 bool LevelCompleted_LightingChallenge::init() {
   if (!Build_Frame()) return false;

@@ -50,7 +50,7 @@ Ref<LevelCompleted_TimeChallenge> LevelCompleted_TimeChallenge::create() {
   return popup;
 }
 
-Ref<Scene> LevelCompleted_TimeChallenge::scene() { return popup::sceneWith(create()); }
+Ref<Scene> LevelCompleted_TimeChallenge::scene() { return Scene::holding(create()); }
 
 bool LevelCompleted_TimeChallenge::init() {
   Sub_TimeChallenge_View.fill(0);

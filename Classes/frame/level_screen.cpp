@@ -68,13 +68,7 @@ Ref<LevelScreen> LevelScreen::create() {
   return layer;
 }
 
-Ref<Scene> LevelScreen::scene() {
-  Ref<LevelScreen> layer = create();
-  if (!layer) return nullptr;
-  Ref<Scene> scene = Scene::create();
-  scene->addChild(layer);
-  return scene;
-}
+Ref<Scene> LevelScreen::scene() { return Scene::holding(create()); }
 
 bool LevelScreen::init() {
   Picked_Game = 0;

@@ -96,11 +96,7 @@ Ref<LevelScreen_2> LevelScreen_2::create() {
   return screen;
 }
 
-Ref<Scene> LevelScreen_2::scene() {
-  Ref<Scene> scene = Scene::create();
-  if (Ref<LevelScreen_2> screen = create()) scene->addChild(screen);
-  return scene;
-}
+Ref<Scene> LevelScreen_2::scene() { return Scene::holding(create()); }
 
 void LevelScreen_2::Start_Clean_Run() {
   HelpScreen_FromPauseScreen = false;

@@ -84,9 +84,7 @@ bool show(Ref<Layer> screen, double fadeSeconds) {
     log(LogLevel::Warning, "The next screen could not be built; staying on this one");
     return false;
   }
-  Ref<Scene> scene = Scene::create();
-  scene->addChild(screen);
-  director().replaceScene(scene, fadeSeconds);
+  director().replaceScene(Scene::holding(screen), fadeSeconds);
   return true;
 }
 

@@ -19,11 +19,7 @@ class PlaceholderScreen : public eng::Layer {
     return screen;
   }
 
-  static eng::Ref<eng::Scene> scene() {
-    eng::Ref<eng::Scene> scene = eng::Scene::create();
-    if (eng::Ref<Self> screen = create()) scene->addChild(screen);
-    return scene;
-  }
+  static eng::Ref<eng::Scene> scene() { return eng::Scene::holding(create()); }
 
  protected:
   virtual bool init() {

@@ -174,12 +174,6 @@ float captionScale(float inLanguage3) {
 
 void click() { director().audio().playEffect("Other button.mp3"); }
 
-Ref<Scene> sceneWith(Ref<Layer> screen) {
-  Ref<Scene> scene = Scene::create();
-  if (screen) scene->addChild(screen);
-  return scene;
-}
-
 void openChallenge(ChallengeScene challenge) {
   if (Ref<Scene> scene = challenge(Which_HelpScreen_Selected)) director().replaceScene(scene);
 }

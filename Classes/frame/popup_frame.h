@@ -63,7 +63,6 @@ std::string bestTime(int minutes, int seconds);
 float captionScale(float inLanguage3);
 
 void click();
-eng::Ref<eng::Scene> sceneWith(eng::Ref<eng::Layer> screen);
 
 // The scene a mode code opens, or nothing when the popup has none for that code (see mode_scenes.h).
 using ChallengeScene = eng::Ref<eng::Scene> (*)(int modeCode);

@@ -100,13 +100,3 @@ void ShapeSeriesLevel::store(const char* key, int value) {
   settings.setInt(key, value);
   flushOrWarn(settings);
 }
-
-namespace shape_board {
-
-Ref<Scene> sceneHolding(Ref<Layer> level) {
-  Ref<Scene> scene = Scene::create();
-  if (level) scene->addChild(level);
-  return scene;
-}
-
-}  // namespace shape_board

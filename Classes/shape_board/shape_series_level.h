@@ -59,10 +59,3 @@ class ShapeSeriesLevel : public ShapeBoard {
   Series series_;
   int stars_ = 0;
 };
-
-namespace shape_board {
-
-// A new scene holding the level; a scene with nothing in it when the level could not be built.
-eng::Ref<eng::Scene> sceneHolding(eng::Ref<eng::Layer> level);
-
-}  // namespace shape_board

@@ -36,7 +36,7 @@ Ref<Shapes_Play> Shapes_Play::create() {
   return level->init() ? level : nullptr;
 }
 
-Ref<Scene> Shapes_Play::scene() { return shape_board::sceneHolding(create()); }
+Ref<Scene> Shapes_Play::scene() { return eng::Scene::holding(create()); }
 
 bool Shapes_Play::init() {
   const int stageNumber = Pass_View_No + 1;

@@ -23,7 +23,7 @@ Ref<Shapes_Stage_1> Shapes_Stage_1::create() {
   return view->init() ? view : nullptr;
 }
 
-Ref<Scene> Shapes_Stage_1::scene() { return shape_board::sceneHolding(create()); }
+Ref<Scene> Shapes_Stage_1::scene() { return eng::Scene::holding(create()); }
 
 bool Shapes_Stage_1::init() {
   // After the last view, or from a number no view has, the series starts again.

@@ -33,6 +33,13 @@ void Layer::onExit() {
 
 Ref<Scene> Scene::create() { return Ref<Scene>(new Scene()); }
 
+Ref<Scene> Scene::holding(Ref<Node> screen) {
+  if (!screen) return nullptr;
+  Ref<Scene> scene = create();
+  scene->addChild(screen);
+  return scene;
+}
+
 Scene::Scene() {
   setContentSize(Director::kDesignSize);
   setAnchorPoint({0, 0});

@@ -13,7 +13,7 @@ using demo::TapCounter;
 TEST(ScriptPlayer, TapOnAButtonRunsItsCallback) {
   test::Harness h;
   eng::Ref<TapCounter> screen = TapCounter::create();
-  h.run(sceneWith(screen));
+  h.run(eng::Scene::holding(screen));
   const std::string onButton = point(test::Harness::centerOf(screen->button()));
   runner::Session session = playScript("wait 0.1\ntap " + onButton + "\ntap 20 20\ntap " + onButton + "\n");
   EXPECT_EQ(session.failure(), "");
@@ -23,7 +23,7 @@ TEST(ScriptPlayer, TapOnAButtonRunsItsCallback) {
 TEST(ScriptPlayer, EachCommandTakesItsTicks) {
   test::Harness h;
   eng::Ref<InputRecorder> screen = InputRecorder::create();
-  h.run(sceneWith(screen));
+  h.run(eng::Scene::holding(screen));
   runner::Session session = playScript("tap 100 200\ndrag 10 20 110 20 0.1\nback\nwait 0.5\n");
   EXPECT_EQ(session.failure(), "");
   const auto& e = screen->events;
@@ -54,7 +54,7 @@ TEST(ScriptPlayer, TapsLandOnTheSameDesignPointInAnyWindowSize) {
   test::Harness h;
   eng::director().setFrameSize({2048, 1000});
   eng::Ref<InputRecorder> screen = InputRecorder::create();
-  h.run(sceneWith(screen));
+  h.run(eng::Scene::holding(screen));
   playScript("tap 256 700\n");
   ASSERT_FALSE(screen->events.empty());
   EXPECT_NEAR(screen->events[0].at.x, 256, 1e-3);
@@ -63,7 +63,7 @@ TEST(ScriptPlayer, TapsLandOnTheSameDesignPointInAnyWindowSize) {
 
 TEST(ScriptPlayer, ExpectSceneNamesTheFirstLayersClassWithoutNamespaces) {
   test::Harness h;
-  h.run(sceneWith(TapCounter::create()));
+  h.run(eng::Scene::holding(TapCounter::create()));
   EXPECT_EQ(runner::runningScreenName(), "TapCounter");
   EXPECT_EQ(playScript("expect-scene TapCounter\n").failure(), "");
 
@@ -81,7 +81,7 @@ TEST(ScriptPlayer, ExpectSceneWithoutAScreenSaysSo) {
 TEST(ScriptPlayer, TheTickLimitStopsAScriptEarly) {
   test::Harness h;
   test::TempDir shots;
-  h.run(sceneWith(InputRecorder::create()));
+  h.run(eng::Scene::holding(InputRecorder::create()));
   runner::Session session = playScript("wait 0.5\nshot early\nwait 10\nshot late\n", shots.path(), 60);
   EXPECT_EQ(session.failure(), "");
   EXPECT_EQ(session.ticksRun(), 60);
@@ -91,7 +91,7 @@ TEST(ScriptPlayer, TheTickLimitStopsAScriptEarly) {
 
 TEST(ScriptPlayer, ChecksDueAtTheLimitStillRun) {
   test::Harness h;
-  h.run(sceneWith(InputRecorder::create()));
+  h.run(eng::Scene::holding(InputRecorder::create()));
   runner::Session session = playScript("wait 1\nexpect-scene Elsewhere\n", "shots", 60);
   EXPECT_EQ(session.failure(), "expect-scene: running screen is InputRecorder, expected Elsewhere (line 2)");
 }

@@ -80,11 +80,4 @@ inline runner::Session playScript(const std::string& text, const std::string& sh
   return session;
 }
 
-template <class Screen>
-eng::Ref<eng::Scene> sceneWith(eng::Ref<Screen> screen) {
-  eng::Ref<eng::Scene> scene = eng::Scene::create();
-  scene->addChild(screen);
-  return scene;
-}
-
 inline std::string point(eng::Vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }

@@ -48,7 +48,7 @@ TEST_F(Shots, AShotIsTheWholeFrameWithTheSpriteWhereItStands) {
   eng::Ref<eng::Sprite> red = eng::Sprite::create("red.png");
   red->setPosition(300, 200);
   screen->addChild(red);
-  h_.run(sceneWith(screen));
+  h_.run(eng::Scene::holding(screen));
   const std::string folder = out_.file("new/folder");  // made on the first shot
   EXPECT_EQ(playScript("wait 0.1\nshot frame\n", folder).failure(), "");
 
@@ -67,7 +67,7 @@ TEST_F(Shots, AShotIsTheWholeFrameWithTheSpriteWhereItStands) {
 }
 
 TEST_F(Shots, AShotThatCannotBeWrittenFailsTheScript) {
-  h_.run(sceneWith(eng::Layer::create()));
+  h_.run(eng::Scene::holding(eng::Layer::create()));
   test::writeFile(out_.file("taken"), "a file, not a folder");
   runner::Session session = playScript("wait 0.1\nshot frame\nwait 1\n", out_.file("taken"));
   EXPECT_NE(session.failure().find("shot frame: the folder"), std::string::npos) << session.failure();

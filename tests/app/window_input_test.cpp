@@ -75,7 +75,7 @@ class WindowInput : public ::testing::Test {
   void SetUp() override {
     if (display_.name().empty()) GTEST_SKIP() << "Xvfb cannot start here (scripts/setup installs it)";
     displayVariable_.emplace("DISPLAY", display_.name());
-    h_.run(sceneWith(recorder_));
+    h_.run(eng::Scene::holding(recorder_));
     SystemLibrariesAtWork quiet;
     window_ = eng::SdlWindow::open("input test");
   }

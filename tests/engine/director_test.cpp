@@ -25,24 +25,18 @@ struct Tracked : Layer {
 };
 int Tracked::alive = 0;
 
-Ref<Scene> sceneWith(Layer* layer) {
-  Ref<Scene> s = Scene::create();
-  s->addChild(layer);
-  return s;
-}
-
 }  // namespace
 
 TEST(Director, ReplaceTakesEffectAtTheEndOfTheTick) {
   test::Harness h;
   Ref<Tracked> first{new Tracked}, second{new Tracked};
-  h.run(sceneWith(first));
+  h.run(Scene::holding(first));
   EXPECT_EQ(first->entered, 1);
   bool ranAfterReplace = false;
   first->scheduleOnce(
       "go",
       [&, s = second] {
-        director().replaceScene(sceneWith(s));
+        director().replaceScene(Scene::holding(s));
         ranAfterReplace = first->isRunning();  // the caller goes on safely
       },
       0.5);
@@ -66,8 +60,8 @@ TEST(Director, FadeRunsBothScenesAndSuspendsTouch) {
   auto item = MenuItemImage::create("b.png", "b.png", [&](MenuItem*) { ++taps; });
   item->setContentSize({1024, 768});
   newLayer->addChild(Menu::create({item}));
-  h.run(sceneWith(oldLayer));
-  director().replaceScene(sceneWith(newLayer), 1.0);
+  h.run(Scene::holding(oldLayer));
+  director().replaceScene(Scene::holding(newLayer), 1.0);
   h.advanceTicks(1);  // the replace applies at the end of this tick
   oldTicks = 0;
   EXPECT_TRUE(director().isFading());
@@ -98,7 +92,7 @@ TEST(Director, StoppedLoopKeepsGameTimeStill) {
   int n = 0;
   layer->schedule(
       "t", [&] { ++n; }, 0.5);
-  h.run(sceneWith(layer));
+  h.run(Scene::holding(layer));
   director().stopAnimation();
   h.advance(2);
   EXPECT_EQ(n, 0);
@@ -121,7 +115,7 @@ TEST(Director, ExitHooksDuringShutdownSeeTheEndingDirector) {
   {
     HeadlessHost host;
     before = &director();
-    director().runWithScene(sceneWith(new AsksOnExit(&during)));
+    director().runWithScene(Scene::holding(new AsksOnExit(&during)));
   }
   EXPECT_EQ(during, before);
   EXPECT_FALSE(Director::exists());  // no second engine was made on the way out

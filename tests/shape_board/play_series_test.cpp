@@ -155,8 +155,8 @@ TEST_F(PlaySeries, AStageOutsideTheSeriesBuildsNoLevel) {
     h.settings().setInt(keys::kTimeChallengeLevel, 5);
     open<Shapes_Play>(passViewNo);
     h.advanceTicks(1);
-    EXPECT_NE(h.scene(), nullptr);
-    EXPECT_EQ(h.layer(), nullptr);
+    // No level to show: no scene is made, so the player stays where they were.
+    EXPECT_EQ(dynamic_cast<Shapes_Play*>(h.layer()), nullptr);
     EXPECT_EQ(stored(keys::kTimeChallengeHeart), 2);
     EXPECT_EQ(stored(keys::kTimeChallengeLevel), 5);
   }

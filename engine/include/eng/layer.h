@@ -37,6 +37,9 @@ class Layer : public Node {
 class Scene : public Node {
  public:
   static Ref<Scene> create();
+  // A new scene showing this screen; nothing when there is no screen (a screen that could not be built), which
+  // the director's replace ignores, so the player stays where they are.
+  static Ref<Scene> holding(Ref<Node> screen);
 
  protected:
   Scene();

@@ -120,3 +120,14 @@ TEST(Director, ExitHooksDuringShutdownSeeTheEndingDirector) {
   EXPECT_EQ(during, before);
   EXPECT_FALSE(Director::exists());  // no second engine was made on the way out
 }
+
+TEST(Director, AScreenThatCouldNotBeBuiltLeavesThePlayerWhereTheyAre) {
+  test::Harness h;
+  Ref<Tracked> screen{new Tracked};
+  h.run(Scene::holding(screen));
+  EXPECT_EQ(Scene::holding(nullptr), nullptr);
+  director().replaceScene(Scene::holding(nullptr), 1.0);
+  h.advanceTicks(2);
+  EXPECT_EQ(h.layer(), screen.get());
+  EXPECT_FALSE(director().isFading());
+}

@@ -63,6 +63,7 @@ void BM_BusyFrame(benchmark::State& state) {
   for (auto _ : state) {
     renderer->clear({0, 0, 0, 255});
     renderer->drawFrame();
+    renderer->finishDrawing();  // the frame is only drawn once it is complete
     benchmark::ClobberMemory();
   }
   state.counters["particles"] = particles;

@@ -12,7 +12,9 @@
 // their unloading; the leak check looks away only while that happens.
 using SystemLibrariesAtWork = __lsan::ScopedDisabler;
 #else
-struct SystemLibrariesAtWork {};
+struct SystemLibrariesAtWork {
+  ~SystemLibrariesAtWork() {}  // a scope guard, like the sanitizer's, so an unused one is no warning
+};
 #endif
 
 namespace {

@@ -96,8 +96,8 @@ class RenderFixture : public ::testing::Test {
   }
 
   // The subtree drawn into a fresh, transparent offscreen image.
-  static SurfacePtr render(eng::Node* root) {
-    auto renderer = eng::SdlRenderer::createOffscreen();
+  static SurfacePtr render(eng::Node* root, int threads = eng::SdlRenderer::defaultThreads()) {
+    auto renderer = eng::SdlRenderer::createOffscreen(eng::Director::kDesignSize, threads);
     if (!renderer) return {nullptr, &SDL_FreeSurface};
     renderer->clear({0, 0, 0, 0});
     renderer->drawTree(root);

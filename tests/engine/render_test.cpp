@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include "eng/director.h"
+#include "eng/label.h"
 #include "eng/layer.h"
 #include "eng/picture.h"
 #include "eng/sprite.h"
@@ -316,6 +322,152 @@ TEST_F(Render, RunTimePixelsAreDrawnAndLetGoWhenTheirOwnerDoes) {
   }
   EXPECT_TRUE(watch.expired());
   EXPECT_EQ(r->texture(nullptr), nullptr);
+}
+
+// A busy frame: an opaque background, turned, scaled, flipped, faded and tinted images with soft edges across
+// the whole canvas and past its borders, text, colours varying across triangles and a darkening veil.
+class BusyFrame : public Render {
+ protected:
+  BusyFrame() {
+    writeImage("backdrop.png", 1024, 768, [](int x, int y) { return Color4{uint8_t(x / 4), uint8_t(y / 3), 90, 255}; });
+    writeImage("soft.png", 30, 20, [](int x, int y) {
+      return Color4{uint8_t(x * 8), uint8_t(255 - y * 12), 60, uint8_t(x < 3 ? 0 : std::min(255, x * 12 + y * 3))};
+    });
+    add("backdrop.png", {512, 384});
+    const char* images[] = {"soft.png", "halves.png", "red.png", "soft.png", "white.png"};
+    for (int i = 0; i < 90; ++i) {
+      Sprite* s = add(images[i % 5], {float(83 * i % 1100) - 40, float(47 * i % 850) - 40});
+      s->setRotation(float(i * 37 % 360) + 0.3f);
+      const float scales[] = {0.7f, 1, 2.5f, -1.5f, 4.2f};
+      s->setScale(scales[i % 5], scales[(i + 2) % 5]);
+      if (i % 3 == 0) s->setOpacity(uint8_t(60 + i));
+      if (i % 4 == 0) s->setColor({uint8_t(250 - i), 120, uint8_t(i * 2)});
+      if (i % 7 == 0) s->setRotation(0);
+    }
+    Ref<Label> label = Label::create("Sum 12 = 36", "Cars", 40);
+    label->setPosition(400, 300);
+    label->setRotation(8);
+    scene_->addChild(label);
+  }
+
+  test::SurfacePtr draw(Size pixels, int threads) {
+    auto r = SdlRenderer::createOffscreen(pixels, threads);
+    if (!r) return {nullptr, &SDL_FreeSurface};
+    EXPECT_EQ(r->threads(), threads);
+    r->clear({10, 20, 30, 0});
+    r->drawTree(scene_);
+    const Vertex varying[] = {{{10, 10}, {0, 0}, {255, 0, 0, 255}},    {{900, 100}, {1, 0}, {0, 255, 0, 128}},
+                              {{400, 700}, {0, 1}, {0, 0, 255, 30}},   {{1000, 700}, {0, 0}, {255, 255, 0, 200}},
+                              {{900, 10}, {1, 0}, {0, 255, 255, 255}}, {{-300, 300}, {0.3f, 1}, {255, 0, 255, 90}}};
+    r->drawTriangles(nullptr, varying, 6);
+    r->drawTriangles(r->image("soft.png"), varying, 6);
+    r->drawQuad(nullptr, Affine{}, {0, 0, 1024, 768}, {0, 0, 1, 1}, {0, 0, 0, 77});
+    return r->copyImage();
+  }
+};
+
+// How many pixels of two pictures of one size differ.
+int differingPixels(SDL_Surface* a, SDL_Surface* b) {
+  int differing = 0;
+  for (int y = 0; y < a->h; ++y) {
+    const auto* rowA = static_cast<const Uint32*>(a->pixels) + y * (a->pitch / 4);
+    const auto* rowB = static_cast<const Uint32*>(b->pixels) + y * (b->pitch / 4);
+    for (int x = 0; x < a->w; ++x) differing += rowA[x] != rowB[x];
+  }
+  return differing;
+}
+
+TEST_F(BusyFrame, AnyNumberOfBandsGivesTheBytesOfOnePass) {
+  // Bands split rows unevenly on odd sizes, and outnumber the rows of a thin picture.
+  for (Size pixels : {Size(1024, 768), Size(301, 203), Size(64, 5)}) {
+    const test::SurfacePtr onePass = draw(pixels, 1);
+    ASSERT_TRUE(onePass);
+    EXPECT_GT(coverage(onePass.get(), 0).first, pixels.width * pixels.height / 2);
+    for (int threads : {2, 3, 4, 7}) {
+      SCOPED_TRACE(std::to_string(int(pixels.width)) + "x" + std::to_string(int(pixels.height)) + ", " +
+                   std::to_string(threads) + " threads");
+      const test::SurfacePtr banded = draw(pixels, threads);
+      ASSERT_TRUE(banded);
+      ASSERT_EQ(banded->w, onePass->w);
+      ASSERT_EQ(banded->h, onePass->h);
+      EXPECT_EQ(differingPixels(banded.get(), onePass.get()), 0);
+    }
+  }
+}
+
+// Threads of this process, or -1 where the system does not list them.
+int threadCount() {
+  std::error_code error;
+  const std::filesystem::directory_iterator tasks("/proc/self/task", error);
+  if (error) return -1;
+  return static_cast<int>(std::distance(begin(tasks), end(tasks)));
+}
+
+// An exited thread can stay listed for a moment after it was joined.
+int threadCountOnceAtMost(int limit) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  int count = threadCount();
+  while (count > limit && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    count = threadCount();
+  }
+  return count;
+}
+
+TEST_F(BusyFrame, RenderersDestroyedWithDrawingPendingEndTheirThreads) {
+  const int before = threadCount();
+  if (before < 0) GTEST_SKIP() << "no thread list";
+  {
+    std::vector<std::unique_ptr<SdlRenderer>> renderers;
+    for (int i = 0; i < 12; ++i) {
+      renderers.push_back(SdlRenderer::createOffscreen(Director::kDesignSize, 4));
+      ASSERT_TRUE(renderers.back());
+      if (i % 3 == 0) continue;  // some never draw at all
+      renderers.back()->clear({0, 0, 0, 255});
+      renderers.back()->drawTree(scene_);
+      if (i % 3 == 1) renderers.back()->finishDrawing();
+      renderers.back()->drawTree(scene_);  // left undrawn
+    }
+    EXPECT_GE(threadCount(), before + 12 * 3);
+  }
+  EXPECT_LE(threadCountOnceAtMost(before), before);
+}
+
+TEST_F(Render, PixelsLetGoWhileTheirTrianglesWaitAreDrawnFirst) {
+  auto r = SdlRenderer::createOffscreen(Director::kDesignSize, 4);
+  r->clear({0, 0, 0, 0});
+  auto pixels = std::make_shared<PixelImage>();
+  pixels->width = pixels->height = 1;
+  pixels->argb = {0xFF00FF00u};
+  r->drawQuad(r->texture(pixels), Affine::translation(10, 10), {0, 0, 20, 10}, {0, 0, 1, 1}, {});
+  pixels.reset();
+  // Enough new text to sweep the cache of pixels nobody holds, before anything asked for the image.
+  std::vector<std::shared_ptr<PixelImage>> others;
+  for (int i = 0; i < 200; ++i) {
+    others.push_back(std::make_shared<PixelImage>(PixelImage{1, 1, {0xFFFFFFFFu}}));
+    r->texture(others.back());
+  }
+  EXPECT_TRUE(colourNear(test::pixelAt(r->copyImage().get(), {20, 15}), {0, 255, 0, 255}));
+}
+
+// Blending goes by groups of pixels with the rest one by one; both give the same colour.
+TEST_F(Render, TranslucentTintedRowsOfAnyWidthHaveOneColour) {
+  for (float width : {1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 7.0f, 8.0f, 9.0f, 13.0f, 300.0f}) {
+    SCOPED_TRACE(width);
+    Ref<Scene> scene = Scene::create();
+    add("blue.png", {512, 384}, scene)->setScale(60, 4);
+    Sprite* s = add("white.png", {100, 384}, scene);
+    s->setAnchorPoint({0, 0.5f});
+    s->setScale(width / 20, 1);
+    s->setColor({200, 100, 50});
+    s->setOpacity(150);
+    const auto picture = render(scene, 2);
+    const Color4 first = test::pixelAt(picture.get(), {100.5f, 384.5f});
+    EXPECT_TRUE(colourNear(first, {126, 75, 116, 255}, 1));
+    for (int x = 1; x < int(width); ++x)
+      EXPECT_TRUE(colourNear(test::pixelAt(picture.get(), {100.5f + float(x), 384.5f}), first)) << x;
+    EXPECT_TRUE(colourNear(test::pixelAt(picture.get(), {100.5f + width, 384.5f}), kBlue)) << "just past the row";
+  }
 }
 
 }  // namespace

@@ -29,16 +29,48 @@ struct RasterVertex {
   Color4 color;  // straight alpha
 };
 
+// A value that varies linearly over a triangle: at(x, y) = c + dx x + dy y.
+struct Plane {
+  float c = 0, dx = 0, dy = 0;
+  float at(float x, float y) const { return c + dx * x + dy * y; }
+};
+
+// One edge, kept as walked from its upper end so that the two triangles sharing it compute the same crossings.
+struct Edge {
+  float x0 = 0, y0 = 0, slope = 0;
+  enum Kind : uint8_t { Left, Right, Below, Above } kind = Left;
+};
+
+// How the vertex colour applies: not at all (opaque white), as one colour for the triangle, or interpolated
+// across it.
+enum class Tint : uint8_t { None, Uniform, Varying };
+
+// A triangle set up once for its target. Each row is drawn from this alone, so rows can be drawn in any order
+// or in separate bands and still give the same pixels. The texture must outlive the drawing.
+struct PreparedTriangle {
+  const PixelSource* texture = nullptr;  // null: flat white
+  Edge edges[3];
+  Plane u, v;
+  Plane r, g, b, a;  // only for Tint::Varying
+  Color4 color;      // the corners' colour otherwise
+  Tint tint = Tint::None;
+  int firstRow = 0, endRow = 0;  // target rows that may hold pixels of the triangle
+};
+
 // Fills the pixels whose centres lie in the triangle (edges shared by two triangles are drawn once),
 // sampling the nearest texel (or flat white when there is no texture), multiplied by the interpolated
-// vertex colour and blended over the target.
-void rasterTriangle(const PixelTarget& target, const PixelSource* texture, RasterVertex a, RasterVertex b,
-                    RasterVertex c);
+// vertex colour and blended over the target. prepareTriangle is false when no pixel can be drawn;
+// drawTriangleRows draws the triangle's part of the target rows [fromRow, toRow).
+bool prepareTriangle(const PixelTarget& target, const PixelSource* texture, RasterVertex a, RasterVertex b,
+                     RasterVertex c, PreparedTriangle& out);
+void drawTriangleRows(const PixelTarget& target, const PreparedTriangle& triangle, int fromRow, int toRow);
 
-void fillPixels(const PixelTarget& target, Color4 color);
+// Sets the target rows [fromRow, toRow) to one premultiplied colour.
+void fillRows(const PixelTarget& target, uint32_t premultipliedArgb, int fromRow, int toRow);
 
 // Conversions between straight alpha (files, run-time pixels) and the premultiplied pixels drawn here.
 uint32_t premultiplied(uint32_t straightArgb);
+uint32_t premultipliedArgb(Color4 straight);
 uint32_t straight(uint32_t premultipliedArgb);
 
 }  // namespace eng

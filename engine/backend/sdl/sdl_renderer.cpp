@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <thread>
 #include <vector>
 
+#include "banded_drawing.h"
 #include "eng/log.h"
 #include "raster.h"
 
@@ -104,17 +106,22 @@ std::unique_ptr<SurfaceTexture> loadImage(const std::string& name) {
 
 }  // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(Size pixels) {
+int SdlRenderer::defaultThreads() {
+  // Beyond four the bands gain little, and other work may want the cores.
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(Size pixels, int threads) {
   SurfacePtr surface = newImage(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
   if (!surface) {
     log(LogLevel::Error, "offscreen image of %gx%g cannot be made: %s", static_cast<double>(pixels.width),
         static_cast<double>(pixels.height), SDL_GetError());
     return nullptr;
   }
-  return std::unique_ptr<SdlRenderer>(new SdlRenderer(surface.release(), nullptr, nullptr));
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(surface.release(), nullptr, nullptr, threads));
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Renderer* window) {
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Renderer* window, int threads) {
   const Size design = Director::kDesignSize;
   const int w = static_cast<int>(design.width), h = static_cast<int>(design.height);
   SurfacePtr surface = newImage(w, h);
@@ -126,11 +133,12 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Renderer* window) 
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  return std::unique_ptr<SdlRenderer>(new SdlRenderer(surface.release(), window, texture));
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(surface.release(), window, texture, threads));
 }
 
-SdlRenderer::SdlRenderer(SDL_Surface* surface, SDL_Renderer* window, SDL_Texture* windowTexture)
+SdlRenderer::SdlRenderer(SDL_Surface* surface, SDL_Renderer* window, SDL_Texture* windowTexture, int threads)
     : surface_(surface),
+      drawing_(std::make_unique<BandedDrawing>(targetOf(*surface), threads)),
       window_(window),
       windowTexture_(windowTexture),
       pixelsPerUnitX_(static_cast<float>(surface->w) / Director::kDesignSize.width),
@@ -138,6 +146,7 @@ SdlRenderer::SdlRenderer(SDL_Surface* surface, SDL_Renderer* window, SDL_Texture
       sweepAt_(64) {}
 
 SdlRenderer::~SdlRenderer() {
+  drawing_.reset();  // its threads end before the image and the textures go; what was not drawn is dropped
   if (windowTexture_) SDL_DestroyTexture(windowTexture_);
   SDL_FreeSurface(surface_);
 }
@@ -155,7 +164,10 @@ Texture* SdlRenderer::texture(const std::shared_ptr<const PixelImage>& pixels) {
   auto& slot = pixelTextures_[pixels.get()];
   if (!slot) {
     slot = SurfaceTexture::fromPixels(pixels);
-    if (pixelTextures_.size() >= sweepAt_) dropUnusedPixelTextures();
+    if (pixelTextures_.size() >= sweepAt_) {
+      finishDrawing();  // recorded triangles may still show a texture about to go
+      dropUnusedPixelTextures();
+    }
   }
   return slot.get();
 }
@@ -179,15 +191,19 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int co
     return RasterVertex{v.position.x * pixelsPerUnitX_, (designHeight - v.position.y) * pixelsPerUnitY_,
                         v.uv.x * texelsX, v.uv.y * texelsY, v.color};
   };
-  const PixelTarget target = targetOf(*surface_);
   for (int i = 0; i + 2 < count; i += 3)
-    rasterTriangle(target, source, toPixels(vertices[i]), toPixels(vertices[i + 1]), toPixels(vertices[i + 2]));
+    drawing_->addTriangle(source, toPixels(vertices[i]), toPixels(vertices[i + 1]), toPixels(vertices[i + 2]));
 }
 
-void SdlRenderer::clear(Color4 color) { fillPixels(targetOf(*surface_), color); }
+void SdlRenderer::clear(Color4 color) { drawing_->fill(premultipliedArgb(color)); }
+
+void SdlRenderer::finishDrawing() const { drawing_->finish(); }
+
+int SdlRenderer::threads() const { return drawing_->threads(); }
 
 bool SdlRenderer::present() {
   if (!window_) return false;
+  finishDrawing();
   if (SDL_UpdateTexture(windowTexture_, nullptr, surface_->pixels, surface_->pitch) != 0) return false;
   if (SDL_RenderCopy(window_, windowTexture_, nullptr, nullptr) != 0) return false;
   SDL_RenderPresent(window_);
@@ -195,6 +211,7 @@ bool SdlRenderer::present() {
 }
 
 std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> SdlRenderer::copyImage() const {
+  finishDrawing();
   SurfacePtr copy(SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0), &SDL_FreeSurface);
   if (!copy) {
     log(LogLevel::Error, "picture cannot be copied: %s", SDL_GetError());

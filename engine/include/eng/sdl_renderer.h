@@ -13,6 +13,7 @@ struct SDL_Texture;
 
 namespace eng {
 
+class BandedDrawing;
 class SurfaceTexture;
 
 // Draws into a 32-bit image with an alpha channel with its own rasteriser: SDL's software geometry is far
@@ -21,12 +22,20 @@ class SurfaceTexture;
 //
 // For drawing nodes: image() and texture() give textures that belong to this renderer; drawTriangles()
 // takes design-unit vertices (origin lower left, y up) and maps the design canvas onto the whole image.
+//
+// Drawing is recorded and done when the image is needed (present, copyImage, savePng, finishDrawing, the
+// next clear), in horizontal bands on a few threads of the renderer's own; the pixels are the same for any
+// number of threads. All calls come from one thread.
 class SdlRenderer : public Renderer {
  public:
-  // No display is needed. Null (with a log line) when the image cannot be made.
-  static std::unique_ptr<SdlRenderer> createOffscreen(Size pixels = Director::kDesignSize);
+  // A few for a machine with several cores, the caller's thread among them.
+  static int defaultThreads();
+  // No display is needed. Null (with a log line) when the image cannot be made. `threads` draw each
+  // frame; 1 draws on the caller alone.
+  static std::unique_ptr<SdlRenderer> createOffscreen(Size pixels = Director::kDesignSize,
+                                                      int threads = defaultThreads());
   // Frames are drawn at the design size and stretched over the window renderer's whole output.
-  static std::unique_ptr<SdlRenderer> createForWindow(SDL_Renderer* window);
+  static std::unique_ptr<SdlRenderer> createForWindow(SDL_Renderer* window, int threads = defaultThreads());
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -43,12 +52,18 @@ class SdlRenderer : public Renderer {
   std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> copyImage() const;
   // False (logged) when the file cannot be written.
   bool savePng(const std::string& path) const;
+  // Returns when the image holds everything drawn so far; the calls above that need the image do this.
+  void finishDrawing() const;
+  // How many threads draw a frame (fewer than asked for when the system refuses more).
+  int threads() const;
 
  private:
-  SdlRenderer(SDL_Surface* surface, SDL_Renderer* window, SDL_Texture* windowTexture);
+  SdlRenderer(SDL_Surface* surface, SDL_Renderer* window, SDL_Texture* windowTexture, int threads);
   void dropUnusedPixelTextures();
 
   SDL_Surface* surface_;  // premultiplied alpha
+  // Recorded drawing belongs to the image as drawn so far, hence finished by const readers of the image.
+  std::unique_ptr<BandedDrawing> drawing_;
   SDL_Renderer* window_;
   SDL_Texture* windowTexture_;
   float pixelsPerUnitX_, pixelsPerUnitY_;

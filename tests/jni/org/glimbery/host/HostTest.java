@@ -82,6 +82,19 @@ public final class HostTest {
     frames(150);
     check(called("showInterstitialAd") != bareHost, "the mode menu asked for an advertisement");
 
+    // On into the first learning level: Learn, the help page's Play, level 1; then pause and Share.
+    tap(365, 500);
+    frames(120);
+    tap(512, 140);
+    frames(120);
+    tap(300, 600);
+    frames(420);
+    tap(47, 727);
+    frames(60);
+    tap(511, 284);
+    frames(10);
+    check(calls.contains("SaveImageAndroidJNI Image_Save.png"), "Share handed the saved picture to the host");
+
     // Input the library must shrug off.
     GameRenderer.nativeTouch(7, 1, 512f, 384f);
     GameRenderer.nativeTouch(2, 99, 512f, 384f);

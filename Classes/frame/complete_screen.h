@@ -8,12 +8,13 @@
 #include "eng/menu.h"
 #include "eng/particles.h"
 #include "eng/sprite.h"
+#include "frame/touch_noting_layer.h"
 
 // The result popup that ends a level of a learning or play series. A puzzle scene builds it hidden with its
 // own nodes (Add_To), keeps it in its global (cs_screen, cs, cs_path_stage, cs_path_stage3, CS, CS_Play) and
 // opens it once at the end of the level with Call_CompleteScreen. It shows the time, a character, the stars
 // earned and a praise, or the lost state when the run's hearts are gone; Level, Replay and Next leave it.
-class CompleteScreen : public eng::Layer {
+class CompleteScreen : public TouchNotingLayer {
  public:
   // Drawing orders of the popup over its puzzle scene, by game.
   static constexpr int kShapeSumsZ = 1410065408;
@@ -34,16 +35,11 @@ class CompleteScreen : public eng::Layer {
   // Won or lost is read from the hearts key. A second call is ignored.
   void Call_CompleteScreen(int minutes, int seconds, int code, int view, int stars);
 
-  void touchesBegan(const eng::TouchSet& touches) override;
-  void touchesMoved(const eng::TouchSet& touches) override;
-  void touchesEnded(const eng::TouchSet& touches) override;
-
   // Pending_Action values.
   static constexpr int kPendingNext = 1;
   static constexpr int kPendingReplay = 2;
 
   // Nodes are owned by the node tree. Positions are those of the 1024 x 768 design canvas.
-  eng::Vec2 Touch_Point;
   eng::Sprite* Backdrop = nullptr;
   eng::Layer* Panel_Layer = nullptr;  // everything that shows; scale X 0 until the popup opens
   eng::Sprite* Panel_Image = nullptr;
@@ -103,6 +99,4 @@ class CompleteScreen : public eng::Layer {
   // False, and the popup left as it is, when the set-completed popup cannot be shown.
   bool Hand_Over_To_Set_Completed(int z);
   void Stop_Stars();
-
-  void Take_Touch(const eng::TouchSet& touches);
 };

@@ -203,16 +203,3 @@ bool CompleteScreen::Create_Clock(int minutes, int seconds) {
   Seconds_Label->setPosition(936 * POSX, 294 * POSY);
   return true;
 }
-
-void CompleteScreen::Take_Touch(const TouchSet& touches) {
-  if (!touches.empty()) Touch_Point = convertTouchToNodeSpace(*touches.front());
-}
-
-void CompleteScreen::touchesBegan(const TouchSet& touches) { Take_Touch(touches); }
-
-void CompleteScreen::touchesMoved(const TouchSet& touches) {
-  Take_Touch(touches);
-  log(LogLevel::Debug, "CompleteScreen touch moved (%.1f, %.1f)", Touch_Point.x, Touch_Point.y);
-}
-
-void CompleteScreen::touchesEnded(const TouchSet& touches) { Take_Touch(touches); }

@@ -61,20 +61,6 @@ void MenuScreen::Add_Flower(const std::string& plist, Vec2 at) {
   addChild(flower, kFlowerZ);
 }
 
-void MenuScreen::Note_Touch(const TouchSet& touches) {
-  if (!touches.empty()) Touch_Point = touches.front()->location;
-}
-
-void MenuScreen::touchesBegan(const TouchSet& touches) { Note_Touch(touches); }
-
-void MenuScreen::touchesMoved(const TouchSet& touches) { Note_Touch(touches); }
-
-void MenuScreen::touchesEnded(const TouchSet& touches) {
-  if (touches.empty()) return;
-  const Vec2 at = touches.front()->location;
-  log(LogLevel::Debug, "POSX*%0.0f,POSY*%0.0f", at.x, at.y);
-}
-
 namespace menu_screen {
 
 Vec2 scaled(Vec2 design) { return {design.x * POSX, design.y * POSY}; }

@@ -5,22 +5,18 @@
 #include "eng/layer.h"
 #include "eng/menu.h"
 #include "eng/sprite.h"
+#include "frame/touch_noting_layer.h"
 
 // What the mode menu and the level grid share: the backdrop, one-button menus, the back button with its
 // pulse loop, the flower of an accepted pick, and touches on the layer, which only note where they fall.
-class MenuScreen : public eng::Layer {
+class MenuScreen : public TouchNotingLayer {
  public:
   static constexpr uint8_t kLockedOpacity = 125;
   static constexpr int kFlowerZ = 40;
   static constexpr char kPickSound[] = "Sparkling.m4a";
   static constexpr char kButtonSound[] = "Other button.mp3";
 
-  void touchesBegan(const eng::TouchSet& touches) override;
-  void touchesMoved(const eng::TouchSet& touches) override;
-  void touchesEnded(const eng::TouchSet& touches) override;
-
   // Last touch location, in design units.
-  eng::Vec2 Touch_Point;
 
  protected:
   // The background and the overlay over it, both full-window.
@@ -32,9 +28,6 @@ class MenuScreen : public eng::Layer {
 
   // A particle burst at a point of the layer, in front of the buttons.
   void Add_Flower(const std::string& plist, eng::Vec2 at);
-
- private:
-  void Note_Touch(const eng::TouchSet& touches);
 };
 
 namespace menu_screen {

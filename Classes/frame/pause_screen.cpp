@@ -113,19 +113,6 @@ void PauseScreen::Button_Effects() {
   pulse(Help_Item, order.help, 1.0f, 0.9f);
 }
 
-void PauseScreen::Take_Touch(const TouchSet& touches) {
-  if (!touches.empty()) Touch_Point = touches.front()->location;
-}
-
-void PauseScreen::touchesBegan(const TouchSet& touches) { Take_Touch(touches); }
-
-void PauseScreen::touchesMoved(const TouchSet& touches) { Take_Touch(touches); }
-
-void PauseScreen::touchesEnded(const TouchSet& touches) {
-  Take_Touch(touches);
-  log(LogLevel::Debug, "POSX*%0.0f,POSY*%0.0f", Touch_Point.x, Touch_Point.y);
-}
-
 LeftPanel* PauseScreen::Panel() const { return dynamic_cast<LeftPanel*>(parent()); }
 
 void PauseScreen::Action_Play() {

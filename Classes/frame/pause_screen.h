@@ -6,6 +6,7 @@
 #include "eng/layer.h"
 #include "eng/menu.h"
 #include "eng/sprite.h"
+#include "frame/touch_noting_layer.h"
 
 class LeftPanel;
 
@@ -14,7 +15,7 @@ class LeftPanel;
 // Pause_Screen_Active is set exactly while it is on screen, so the panel's clock stays off; however it
 // goes (Play, or its scene replaced by Replay, Menu or the level's back key) the flag is cleared and what
 // Share paused runs again.
-class PauseScreen : public eng::Layer {
+class PauseScreen : public TouchNotingLayer {
  public:
   // Nothing when the build fails.
   static eng::Ref<PauseScreen> create();
@@ -36,11 +37,6 @@ class PauseScreen : public eng::Layer {
   // Every 2.0 s: Play, Replay, Menu and Help pulse in one of three orders.
   void Button_Effects();
 
-  // Touches are noted, never acted on.
-  void touchesBegan(const eng::TouchSet& touches) override;
-  void touchesMoved(const eng::TouchSet& touches) override;
-  void touchesEnded(const eng::TouchSet& touches) override;
-
   void onExit() override;
 
   // Nodes are owned by the node tree.
@@ -58,7 +54,6 @@ class PauseScreen : public eng::Layer {
   eng::Menu* Help_Menu = nullptr;
   eng::Menu* Share_Menu = nullptr;
   eng::Label* Paused_Label = nullptr;
-  eng::Vec2 Touch_Point;  // the last touch, in design units
   // Play, Replay or Menu has been pressed: a second press in the same tick (another finger) is ignored.
   bool Leaving = false;
 
@@ -70,7 +65,6 @@ class PauseScreen : public eng::Layer {
   LeftPanel* Panel() const;
   // The click of a button, alone: whatever else was sounding stops.
   static void Click_Alone();
-  void Take_Touch(const eng::TouchSet& touches);
   void Pause_For_Share(LeftPanel& panel);
   void Resume_After_Share();
 

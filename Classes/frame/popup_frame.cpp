@@ -66,19 +66,6 @@ ActionRef playSwell() {
 
 }  // namespace
 
-void PopupFrame::Take_Touch(const TouchSet& touches) {
-  if (!touches.empty()) Touch_Point = touches.front()->location;
-}
-
-void PopupFrame::touchesBegan(const TouchSet& touches) { Take_Touch(touches); }
-
-void PopupFrame::touchesMoved(const TouchSet& touches) { Take_Touch(touches); }
-
-void PopupFrame::touchesEnded(const TouchSet& touches) {
-  Take_Touch(touches);
-  log(LogLevel::Debug, "Touch ended at %.1f, %.1f", Touch_Point.x, Touch_Point.y);
-}
-
 bool PopupFrame::Build_Frame() {
   setTouchEnabled(true);
   Background = popup::addSpriteAt(this, "LevelScreen_Bg_Ipad.png", kCentreX, kCentreY);

@@ -7,21 +7,17 @@
 #include "eng/layer.h"
 #include "eng/menu.h"
 #include "eng/sprite.h"
+#include "frame/touch_noting_layer.h"
 
 // What the time challenge, lightning challenge and set-completed popups have in common: the frame
 // (background, backdrop, popup panel), a touch handler that only notes where the finger is, the Menu and
 // Replay buttons of a result page with their pulse, the Play button of an intro page and the celebration
 // particle. Each Build_ member returns false when a node cannot be made, so create() can give nothing.
-class PopupFrame : public eng::Layer {
+class PopupFrame : public TouchNotingLayer {
  public:
-  void touchesBegan(const eng::TouchSet& touches) override;
-  void touchesMoved(const eng::TouchSet& touches) override;
-  void touchesEnded(const eng::TouchSet& touches) override;
-
   // Menu and Replay swell to 1.3 and back, after start delays drawn from three orders.
   void Button_Effects();
 
-  eng::Vec2 Touch_Point;
   eng::Sprite* Background = nullptr;
   eng::Sprite* Backdrop = nullptr;
   eng::Sprite* Popup_Panel = nullptr;
@@ -37,9 +33,6 @@ class PopupFrame : public eng::Layer {
   // Play below the panel, turning and swelling for ever.
   bool Build_Play_Button(std::function<void()> play);
   bool Add_Celebration();
-
- private:
-  void Take_Touch(const eng::TouchSet& touches);
 };
 
 namespace popup {

@@ -8,6 +8,7 @@
 #include "frame/complete_screen.h"
 #include "frame/game_state.h"
 #include "frame/layout.h"
+#include "frame/node_building.h"
 
 using namespace eng;
 
@@ -19,15 +20,7 @@ constexpr float kParked = 1000000;
 constexpr double kBlinkEvery = 3.0;
 constexpr double kBlinkFrame = 0.1;
 
-// Adds the node to the parent and hands back the parent's pointer; null when the node could not be made.
-template <class T>
-T* adopt(Node* parent, Ref<T> node, int z) {
-  if (!node) return nullptr;
-  parent->addChild(node, z);
-  return node;
-}
-
-Sprite* addSprite(Node* parent, const char* image, int z) { return adopt(parent, Sprite::create(image), z); }
+Sprite* addSprite(Node* parent, const char* image, int z) { return nodes::adopt(parent, Sprite::create(image), z); }
 
 std::string formatted(const char* format, int value) {
   char text[32];
@@ -45,7 +38,7 @@ Ref<CompleteScreen> CompleteScreen::create() {
 
 CompleteScreen* CompleteScreen::Add_To(Node* screen, int z) {
   if (!screen) return nullptr;
-  return adopt(screen, create(), z);
+  return nodes::adopt(screen, create(), z);
 }
 
 CompleteScreen::~CompleteScreen() {
@@ -61,7 +54,7 @@ bool CompleteScreen::init() {
   Backdrop->setPosition(512 * POSX, 384 * POSY);
   Backdrop->setVisible(false);
 
-  Panel_Layer = adopt(this, Layer::create(), 1);
+  Panel_Layer = nodes::adopt(this, Layer::create(), 1);
   Panel_Layer->setAnchorPoint({1.0f, 0.5f});
   Panel_Layer->setScaleX(0);
   Panel_Layer->setRotation(0);
@@ -74,7 +67,7 @@ bool CompleteScreen::init() {
 
   if (!Create_Character() || !Create_Buttons() || !Create_Stars() || !Create_Praise()) return false;
 
-  Sparkle = adopt(Panel_Layer, ParticleSystem::create("CS_small_Star.plist"), 10);
+  Sparkle = nodes::adopt(Panel_Layer, ParticleSystem::create("CS_small_Star.plist"), 10);
   if (!Sparkle) return false;
   Sparkle->setScale(POSX, POSY);
   Sparkle->setPosition(kParked, kParked);
@@ -91,7 +84,7 @@ bool CompleteScreen::init() {
 }
 
 bool CompleteScreen::Create_Character() {
-  Character_Layer = adopt(Panel_Layer, Layer::create(), 1);
+  Character_Layer = nodes::adopt(Panel_Layer, Layer::create(), 1);
   Character_Layer->setScale(0.8f * POSSCALE);
   Character_Layer->setPosition(78 * POSX, 85 * POSY);
 
@@ -132,16 +125,13 @@ bool CompleteScreen::Create_Buttons() {
   };
   for (const Button& button : buttons) {
     auto handler = button.handler;
-    Ref<MenuItemImage> item =
-        MenuItemImage::create(button.image, button.image, [this, handler](MenuItem*) { (this->*handler)(); });
+    MenuItemImage* item = nodes::addLoneButton(
+        Panel_Layer, button.image, {button.at.x * POSX, button.at.y * POSY}, 5,
+        [this, handler](MenuItem*) { (this->*handler)(); }, button.menu);
     if (!item) return false;
     item->setScale(POSSCALE);
     item->setAnchorPoint(button.anchor);
-    Ref<Menu> menu = Menu::create({item});
-    if (!menu) return false;
-    menu->setPosition(button.at.x * POSX, button.at.y * POSY);
     *button.item = item;
-    *button.menu = adopt(Panel_Layer, menu, 5);
   }
   return true;
 }
@@ -165,12 +155,12 @@ bool CompleteScreen::Create_Praise() {
   Node* praise = nullptr;
   if (LanguageID > 9) {
     Praise_Bitmap =
-        adopt(Panel_Layer, BitmapLabel::create(kFirstPraise, kFont, 1000 * POSX, TextAlignment::Center), 10);
+        nodes::adopt(Panel_Layer, BitmapLabel::create(kFirstPraise, kFont, 1000 * POSX, TextAlignment::Center), 10);
     if (Praise_Bitmap) Praise_Bitmap->setScale(0.45f * POSX, 0.6f * POSY);
     praise = Praise_Bitmap;
   } else {
     float size = LanguageID == 4 || LanguageID == 7 ? 30 : 40;
-    Praise_Label = adopt(Panel_Layer, Label::create(kFirstPraise, "Cars", size), 10);
+    Praise_Label = nodes::adopt(Panel_Layer, Label::create(kFirstPraise, "Cars", size), 10);
     if (Praise_Label) Praise_Label->setScale(POSSCALE);
     praise = Praise_Label;
   }
@@ -191,9 +181,10 @@ bool CompleteScreen::Create_Clock(int minutes, int seconds) {
 
   // Minutes are not padded, seconds are: 1 minute 5 seconds reads "1 :" "05".
   std::string secondsText = formatted(seconds > 9 ? "%d" : "0%d", seconds);
-  Minutes_Label =
-      adopt(Panel_Layer, BitmapLabel::create(formatted("%d :", minutes), kFont, 50 * POSX, TextAlignment::Right), 4);
-  Seconds_Label = adopt(Panel_Layer, BitmapLabel::create(secondsText, kFont, 50 * POSX, TextAlignment::Right), 4);
+  Minutes_Label = nodes::adopt(
+      Panel_Layer, BitmapLabel::create(formatted("%d :", minutes), kFont, 50 * POSX, TextAlignment::Right), 4);
+  Seconds_Label =
+      nodes::adopt(Panel_Layer, BitmapLabel::create(secondsText, kFont, 50 * POSX, TextAlignment::Right), 4);
   if (!Minutes_Label || !Seconds_Label) return false;
   Minutes_Label->setScale(0.35f * POSSCALE);
   Minutes_Label->setAnchorPoint({1.0f, 0.5f});

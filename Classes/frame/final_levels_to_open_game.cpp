@@ -8,6 +8,7 @@
 #include "frame/game_state.h"
 #include "frame/layout.h"
 #include "frame/level_screen_2.h"
+#include "frame/node_building.h"
 #include "frame/star_sums.h"
 #include "path_sums/path_stage_1.h"
 #include "path_sums/path_stage_3.h"
@@ -136,7 +137,7 @@ bool FinalLevelsToOpenGame::Build_Level(int game, int series, int level) {
   const int i = level - 1;
   button->setScale(POSSCALE);
   button->setTag(level);
-  Menu* menu = Add_Alone(button, levelPosition(series, level));
+  Menu* menu = nodes::addAlone(this, button, menu_screen::scaled(levelPosition(series, level)));
   if (!menu) return false;
 
   const Size buttonSize = button->contentSize();

@@ -3,6 +3,7 @@
 #include "eng/director.h"
 #include "frame/game_state.h"
 #include "frame/layout.h"
+#include "frame/node_building.h"
 
 using namespace eng;
 
@@ -21,29 +22,15 @@ void startScreenMusic(const char* track) {
 }
 
 Sprite* addSprite(Node* parent, const std::string& image, Vec2 position, int z) {
-  Ref<Sprite> sprite = Sprite::create(image);
-  if (!sprite) return nullptr;
-  sprite->setPosition(position);
-  parent->addChild(sprite, z);
+  Sprite* sprite = nodes::adopt(parent, Sprite::create(image), z);
+  if (sprite) sprite->setPosition(position);
   return sprite;
 }
 
 ParticleSystem* addParticles(Node* parent, const std::string& description, Vec2 position, int z) {
-  Ref<ParticleSystem> particles = ParticleSystem::create(description);
-  if (!particles) return nullptr;
-  particles->setPosition(position);
-  parent->addChild(particles, z);
+  ParticleSystem* particles = nodes::adopt(parent, ParticleSystem::create(description), z);
+  if (particles) particles->setPosition(position);
   return particles;
-}
-
-MenuItemImage* addButton(Node* parent, const std::string& image, Vec2 menuPosition, int z, MenuCallback callback) {
-  Ref<MenuItemImage> button = MenuItemImage::create(image, image, std::move(callback));
-  if (!button) return nullptr;
-  Ref<Menu> menu = Menu::create({button});
-  if (!menu) return nullptr;
-  menu->setPosition(menuPosition);
-  parent->addChild(menu, z);
-  return button;
 }
 
 }  // namespace front

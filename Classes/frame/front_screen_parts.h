@@ -26,9 +26,5 @@ void startScreenMusic(const char* track);
 
 eng::Sprite* addSprite(eng::Node* parent, const std::string& image, eng::Vec2 position, int z = 0);
 eng::ParticleSystem* addParticles(eng::Node* parent, const std::string& description, eng::Vec2 position, int z);
-// An image button (the same image pressed) alone in a menu of its own at `menuPosition`; the button is
-// returned, the menu is its parent.
-eng::MenuItemImage* addButton(eng::Node* parent, const std::string& image, eng::Vec2 menuPosition, int z,
-                              eng::MenuCallback callback);
 
 }  // namespace front

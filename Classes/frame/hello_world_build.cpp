@@ -5,6 +5,7 @@
 #include "frame/game_state.h"
 #include "frame/hello_world.h"
 #include "frame/layout.h"
+#include "frame/node_building.h"
 
 using namespace eng;
 using front::at;
@@ -109,10 +110,12 @@ bool HelloWorld::Build_Symbols_And_Play() {
 }
 
 bool HelloWorld::Build_Buttons() {
-  Shop_Button = front::addButton(this, "Setting_Shop.png", at(665, 254), 0, [this](MenuItem*) { Call_ShopScreen(); });
-  MultiLanguage_Button = front::addButton(this, "Setting_Multilanguage.png", at(100000, 100000), 0,
-                                          [this](MenuItem*) { Call_MultiLanguage(); });
-  Sound_Button = front::addButton(this, "MainScreen_Sound.png", at(925, 100), 0, [this](MenuItem*) { Call_Sound(); });
+  Shop_Button =
+      nodes::addLoneButton(this, "Setting_Shop.png", at(665, 254), 0, [this](MenuItem*) { Call_ShopScreen(); });
+  MultiLanguage_Button = nodes::addLoneButton(this, "Setting_Multilanguage.png", at(100000, 100000), 0,
+                                              [this](MenuItem*) { Call_MultiLanguage(); });
+  Sound_Button =
+      nodes::addLoneButton(this, "MainScreen_Sound.png", at(925, 100), 0, [this](MenuItem*) { Call_Sound(); });
   if (!Shop_Button || !MultiLanguage_Button || !Sound_Button) return false;
   Sound_Button->setAnchorPoint({0.5f, 0});
   Sound_Button->runAction(sway(1.5, 5));

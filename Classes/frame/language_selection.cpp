@@ -8,6 +8,7 @@
 #include "frame/front_screen_parts.h"
 #include "frame/game_state.h"
 #include "frame/hello_world.h"
+#include "frame/node_building.h"
 #include "frame/settings_keys.h"
 
 using namespace eng;
@@ -52,7 +53,7 @@ bool LanguageSelection::init() {
   float uniform = (horizontal + vertical) / 2;
   auto onTap = [this](MenuItem* item) { Button_TouchMethod(item); };
 
-  Backdrop = front::addButton(this, "Complete_PopupBg.png", {win.width / 2, win.height / 2}, 0, onTap);
+  Backdrop = nodes::addLoneButton(this, "Complete_PopupBg.png", {win.width / 2, win.height / 2}, 0, onTap);
   if (!Backdrop) return false;
   Backdrop->setScale(horizontal, vertical);
   Backdrop->setTag(kBackdropTag);
@@ -61,14 +62,14 @@ bool LanguageSelection::init() {
   if (!box) return false;
   box->setRotation(90);
 
-  Close_Button = front::addButton(this, "PopUp_Close.png", {880 * horizontal, 691 * vertical}, 0, onTap);
+  Close_Button = nodes::addLoneButton(this, "PopUp_Close.png", {880 * horizontal, 691 * vertical}, 0, onTap);
   if (!Close_Button) return false;
   Close_Button->setScale(uniform);
   Close_Button->setTag(kCloseTag);
 
   for (int i = 0; i < kLanguages; ++i) {
     Vec2 place{kLanguagePositions[i].x * horizontal, kLanguagePositions[i].y * vertical};
-    MenuItemImage* button = front::addButton(this, "Language_" + std::to_string(i) + ".png", place, 0, onTap);
+    MenuItemImage* button = nodes::addLoneButton(this, "Language_" + std::to_string(i) + ".png", place, 0, onTap);
     if (!button) return false;
     button->setScale(kLanguageButtonScale * uniform);
     button->setTag(i);

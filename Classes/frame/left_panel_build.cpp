@@ -7,6 +7,7 @@
 #include "frame/jelly_effects.h"
 #include "frame/layout.h"
 #include "frame/left_panel.h"
+#include "frame/node_building.h"
 #include "frame/settings_keys.h"
 
 using namespace eng;
@@ -95,16 +96,10 @@ const ButtonRow kButtons[] = {
 };
 // clang-format on
 
-Sprite* addSprite(Node* parent, const char* image, int z) {
-  Ref<Sprite> sprite = Sprite::create(image);
-  parent->addChild(sprite, z);
-  return sprite;
-}
+Sprite* addSprite(Node* parent, const char* image, int z) { return nodes::adopt(parent, Sprite::create(image), z); }
 
 BitmapLabel* addLabel(Node* parent, const char* text, float width, TextAlignment alignment, int z) {
-  Ref<BitmapLabel> label = BitmapLabel::create(text, kFont, width, alignment);
-  parent->addChild(label, z);
-  return label;
+  return nodes::adopt(parent, BitmapLabel::create(text, kFont, width, alignment), z);
 }
 
 std::vector<Node*> clockNodes(const LeftPanel& panel) {

@@ -13,6 +13,7 @@
 #include "frame/language_selection.h"
 #include "frame/layout.h"
 #include "frame/level_screen_2.h"
+#include "frame/node_building.h"
 #include "frame/page_scroll_layer.h"
 #include "frame/settings_keys.h"
 #include "frame/star_sums.h"
@@ -139,9 +140,9 @@ bool LevelScreen::Build_Card_Labels() {
 }
 
 bool LevelScreen::Build_Buttons() {
-  Back_Button = front::addButton(this, "Setting_Back.png", {}, kButtonsZ, [this](MenuItem*) { Call_Back(); });
-  MultiLanguage_Button =
-      front::addButton(this, "Setting_Multilanguage.png", {}, kButtonsZ, [this](MenuItem*) { Call_MultiLanguage(); });
+  Back_Button = nodes::addLoneButton(this, "Setting_Back.png", {}, kButtonsZ, [this](MenuItem*) { Call_Back(); });
+  MultiLanguage_Button = nodes::addLoneButton(this, "Setting_Multilanguage.png", {}, kButtonsZ,
+                                              [this](MenuItem*) { Call_MultiLanguage(); });
   if (!Back_Button || !MultiLanguage_Button) return false;
   Back_Button->setScale(POSSCALE);
   MultiLanguage_Button->setScale(POSSCALE);

@@ -13,6 +13,7 @@
 #include "frame/level_completed_time_challenge.h"
 #include "frame/level_screen.h"
 #include "frame/localised_text.h"
+#include "frame/node_building.h"
 #include "frame/run_keys.h"
 #include "frame/settings_keys.h"
 #include "frame/star_sums.h"
@@ -130,7 +131,7 @@ bool LevelScreen_2::Build_Game(int game) {
   if (!panel) return false;
   panel->setScale(POSX, POSY);
   panel->setTag(kPanelTag);
-  Panel_Menu = Add_Alone(panel, kCentre);
+  Panel_Menu = nodes::addAlone(this, panel, menu_screen::scaled(kCentre));
   if (!Panel_Menu) return false;
   Panel_Button = panel;
 
@@ -153,7 +154,7 @@ bool LevelScreen_2::Build_Mode(int game, int mode) {
   if (!button) return false;
   button->setTag(mode);
   button->setScale(POSSCALE);
-  Menu* menu = Add_Alone(button, row.button);
+  Menu* menu = nodes::addAlone(this, button, menu_screen::scaled(row.button));
   if (!menu) return false;
   // The learning series is always open; the others show dimmed until their lock opens.
   if (mode != Learning && !isModeOpen(game, mode)) button->setOpacity(kLockedOpacity);

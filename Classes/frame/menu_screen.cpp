@@ -5,6 +5,7 @@
 #include "eng/log.h"
 #include "eng/particles.h"
 #include "frame/layout.h"
+#include "frame/node_building.h"
 
 using namespace eng;
 
@@ -34,19 +35,11 @@ bool MenuScreen::Add_Backdrop(Sprite*& background, Sprite*& overlay) {
   return true;
 }
 
-Menu* MenuScreen::Add_Alone(MenuItem* item, Vec2 at) {
-  Ref<Menu> menu = Menu::create({item});
-  if (!menu) return nullptr;
-  menu->setPosition(menu_screen::scaled(at));
-  addChild(menu, 0);
-  return menu;
-}
-
 MenuItemImage* MenuScreen::Add_Back_Button(MenuCallback onTap, Menu*& menu) {
   Ref<MenuItemImage> button = MenuItemImage::create("Setting_Back.png", "Setting_Back.png", std::move(onTap));
   if (!button) return nullptr;
   button->setScale(POSSCALE);
-  menu = Add_Alone(button, kBackButtonAt);
+  menu = nodes::addAlone(this, button, menu_screen::scaled(kBackButtonAt));
   if (!menu) return nullptr;
   button->runAction(
       repeatForever(sequence({delay(kBackRest), backPulse(), delay(kBackRest), backPulse(), backPulse()})));

@@ -21,8 +21,6 @@ class MenuScreen : public TouchNotingLayer {
  protected:
   // The background and the overlay over it, both full-window.
   bool Add_Backdrop(eng::Sprite*& background, eng::Sprite*& overlay);
-  // An item in a menu of its own at a design point (the menu's origin is the item's centre).
-  eng::Menu* Add_Alone(eng::MenuItem* item, eng::Vec2 at);
   // "Setting_Back.png" in its own menu, top left; for ever: a pause, one pulse, a pause, two pulses.
   eng::MenuItemImage* Add_Back_Button(eng::MenuCallback onTap, eng::Menu*& menu);
 

@@ -9,6 +9,7 @@
 #include "frame/game_state.h"
 #include "frame/layout.h"
 #include "frame/left_panel.h"
+#include "frame/node_building.h"
 #include "frame/popup_frame.h"
 #include "help/help_screen.h"
 
@@ -38,13 +39,9 @@ constexpr PulseOrder kPulseOrders[] = {{0.2, 0.4, 0.6, 0.8}, {0.8, 0.6, 0.4, 0.2
 
 // An image button alone in its menu, the menu at a point of `parent`; the menu goes into `menu`.
 MenuItemImage* addButton(Node* parent, const Button& button, Vec2 at, Menu*& menu, std::function<void()> action) {
-  Ref<MenuItemImage> item = MenuItemImage::create(button.image, button.image, [action](MenuItem*) { action(); });
-  Ref<Menu> holder = item ? Menu::create({item}) : nullptr;
-  if (!holder) return nullptr;
-  item->setScale(button.scale);
-  holder->setPosition(at);
-  parent->addChild(holder);
-  menu = holder;
+  MenuItemImage* item = nodes::addLoneButton(
+      parent, button.image, at, 0, [action](MenuItem*) { action(); }, &menu);
+  if (item) item->setScale(button.scale);
   return item;
 }
 

@@ -12,6 +12,7 @@
 #include "frame/game_state.h"
 #include "frame/layout.h"
 #include "frame/level_screen_2.h"
+#include "frame/node_building.h"
 #include "frame/settings_keys.h"
 #include "help/help_screen.h"
 
@@ -42,13 +43,9 @@ constexpr PulseDelays kPulseOrders[] = {{0.2, 0.4}, {0.6, 0.4}, {0.2, 0.2}};
 
 // An image button alone in a menu at a design point, added to the popup.
 MenuItemImage* addButton(Node* popup, const char* image, float scale, Vec2 at, std::function<void()> action) {
-  Ref<MenuItemImage> item = MenuItemImage::create(image, image, [action](MenuItem*) { action(); });
-  if (!item) return nullptr;
-  Ref<Menu> menu = Menu::create({item});
-  if (!menu) return nullptr;
-  item->setScale(scale * POSX, scale * POSY);
-  menu->setPosition(at.x * POSX, at.y * POSY);
-  popup->addChild(menu);
+  MenuItemImage* item =
+      nodes::addLoneButton(popup, image, {at.x * POSX, at.y * POSY}, 0, [action](MenuItem*) { action(); });
+  if (item) item->setScale(scale * POSX, scale * POSY);
   return item;
 }
 
@@ -114,27 +111,22 @@ void placeAt(Node* child, const Node* parent, float dx, float dy) {
 }
 
 Sprite* addSpriteAt(Node* parent, const char* image, float x, float y) {
-  Ref<Sprite> sprite = Sprite::create(image);
+  Sprite* sprite = nodes::adopt(parent, Sprite::create(image));
   if (!sprite) return nullptr;
   sprite->setScale(POSX, POSY);
   sprite->setPosition(x * POSX, y * POSY);
-  parent->addChild(sprite);
   return sprite;
 }
 
 Sprite* addSprite(Node* parent, const char* image, float dx, float dy) {
-  Ref<Sprite> sprite = Sprite::create(image);
-  if (!sprite) return nullptr;
-  placeAt(sprite, parent, dx, dy);
-  parent->addChild(sprite);
+  Sprite* sprite = nodes::adopt(parent, Sprite::create(image));
+  if (sprite) placeAt(sprite, parent, dx, dy);
   return sprite;
 }
 
 Label* addLabel(Node* parent, const std::string& text, float fontSize, float dx, float dy, const char* font) {
-  Ref<Label> label = Label::create(text, font, fontSize);
-  if (!label) return nullptr;
-  placeAt(label, parent, dx, dy);
-  parent->addChild(label);
+  Label* label = nodes::adopt(parent, Label::create(text, font, fontSize));
+  if (label) placeAt(label, parent, dx, dy);
   return label;
 }
 

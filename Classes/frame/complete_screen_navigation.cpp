@@ -2,6 +2,7 @@
 #include "eng/action.h"
 #include "eng/director.h"
 #include "eng/log.h"
+#include "frame/button_sound.h"
 #include "frame/complete_screen.h"
 #include "frame/final_levels_to_open_game.h"
 #include "frame/game_state.h"
@@ -61,7 +62,7 @@ bool CompleteScreen::Press(MenuItem* item, float pulseX, float pulseY) {
   Leaving = true;
   Audio& audio = director().audio();
   audio.stopAllEffects();
-  audio.playEffect("Other button.mp3");
+  playButtonSound();
   item->runAction(sequence({scaleTo(kPulseStep, pulseX * POSX, pulseY * POSY), scaleTo(kPulseStep, POSSCALE)}));
   return true;
 }

@@ -5,6 +5,7 @@
 #include "eng/action.h"
 #include "eng/director.h"
 #include "eng/log.h"
+#include "frame/button_sound.h"
 #include "frame/game_state.h"
 #include "frame/layout.h"
 #include "frame/level_screen_2.h"
@@ -215,6 +216,6 @@ void FinalLevelsToOpenGame::Navigation() {
 }
 
 void FinalLevelsToOpenGame::Action_Back() {
-  director().audio().playEffect(kButtonSound);
+  playButtonSound();
   menu_screen::open<LevelScreen_2>();
 }

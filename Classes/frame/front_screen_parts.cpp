@@ -11,8 +11,6 @@ namespace front {
 
 Vec2 at(float x, float y) { return {x * POSX, y * POSY}; }
 
-void playButtonSound() { director().audio().playEffect(kButtonSound); }
-
 void startScreenMusic(const char* track) {
   if (sound_flag != 1) return;
   Audio& audio = director().audio();

@@ -4,6 +4,7 @@
 
 #include "eng/action.h"
 #include "eng/director.h"
+#include "frame/button_sound.h"
 #include "frame/demo_class.h"
 #include "frame/front_screen_parts.h"
 #include "frame/game_state.h"
@@ -36,7 +37,7 @@ void HelloWorld::Call_Sound() {
   sound_flag = sound_flag == 1 ? 0 : 1;
   Audio& audio = director().audio();
   if (sound_flag == 1) {
-    front::playButtonSound();
+    playButtonSound();
     Balloons->setVisible(true);
     Balloons->resetSystem();
     audio.setMusicVolume(front::kMusicVolume);
@@ -50,7 +51,7 @@ void HelloWorld::Call_Sound() {
 }
 
 void HelloWorld::Call_ShopScreen() {
-  front::playButtonSound();
+  playButtonSound();
   MoreCall1();
 }
 

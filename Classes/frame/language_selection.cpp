@@ -4,6 +4,7 @@
 
 #include "eng/director.h"
 #include "eng/sprite.h"
+#include "frame/button_sound.h"
 #include "frame/demo_class.h"
 #include "frame/front_screen_parts.h"
 #include "frame/game_state.h"
@@ -34,7 +35,7 @@ Ref<LanguageSelection> LanguageSelection::create() {
 
 void LanguageSelection::Open_On(Node* opener) {
   if (multi_lang_open) return;
-  front::playButtonSound();
+  playButtonSound();
   multi_lang_open = true;
   Ref<LanguageSelection> popup = create();
   if (!popup) {
@@ -82,7 +83,7 @@ void LanguageSelection::Button_TouchMethod(MenuItem* item) {
   int tag = item->tag();
   if (tag == kCloseTag) {
     multi_lang_open = false;
-    front::playButtonSound();
+    playButtonSound();
     demoClass::VYXPromotion_ShowMoreButton();
     Park();
   } else if (tag >= 0 && tag < kLanguages) {
@@ -91,7 +92,7 @@ void LanguageSelection::Button_TouchMethod(MenuItem* item) {
 }
 
 void LanguageSelection::Pick(int language) {
-  front::playButtonSound();
+  playButtonSound();
   multi_lang_open = false;
   LanguageID = language;
   Settings& store = director().settings();

@@ -1,6 +1,7 @@
 // The panel's buttons are sprites tested against the touch; the panel claims no touch, so the puzzle under
 // it sees the same touches.
 #include "eng/director.h"
+#include "frame/button_sound.h"
 #include "frame/left_panel.h"
 #include "frame/pause_screen.h"
 #include "frame/settings_keys.h"
@@ -10,16 +11,12 @@ using namespace eng;
 
 namespace {
 
-constexpr char kButtonSound[] = "Other button.mp3";
-
 // A button at scale 0 has a box of no size and cannot be hit.
 bool hits(const Node* button, Vec2 point) {
   if (!button) return false;
   Rect box = button->boundingBox();
   return box.size.width > 0 && box.size.height > 0 && box.containsPoint(point);
 }
-
-void click() { director().audio().playEffect(kButtonSound); }
 
 }  // namespace
 
@@ -39,12 +36,12 @@ void LeftPanel::touchesBegan(const TouchSet& touches) {
   Take_Touch(touches);
 
   if (PanelType == Panel_Learn && hits(Help_Button, Touch_Point)) {
-    click();
+    playButtonSound();
     if (Ref<Instruction_Scene> instructions = Instruction_Scene::create()) addChild(instructions, kInstructionZ);
   }
   if (hits(Hint_Button, Touch_Point)) {
     if (!Hint_Active) return;
-    click();
+    playButtonSound();
     Settings& store = director().settings();
     store.setBool(keys::kTimeChallengeHintOn, true);
     store.flush();
@@ -57,7 +54,7 @@ void LeftPanel::touchesBegan(const TouchSet& touches) {
     Clock_Was_Running = running;
     // A start the owner has scheduled on the panel must not run under the popup.
     unschedule(&LeftPanel::Start_Clock);
-    click();
+    playButtonSound();
     if (Ref<PauseScreen> pause = PauseScreen::create()) addChild(pause, kPauseScreenZ);
   }
 }

@@ -2,6 +2,7 @@
 
 #include "eng/action.h"
 #include "eng/director.h"
+#include "frame/button_sound.h"
 #include "frame/demo_class.h"
 #include "frame/final_levels_to_open_game.h"
 #include "frame/game_state.h"
@@ -133,12 +134,12 @@ void LevelCompleted_GlimberyQuest::EarnTotalStars() {
 }
 
 void LevelCompleted_GlimberyQuest::Action_Menu() {
-  popup::click();
+  playButtonSound();
   director().replaceScene(FinalLevelsToOpenGame::scene());
 }
 
 void LevelCompleted_GlimberyQuest::Action_Replay() {
-  popup::click();
+  playButtonSound();
   Settings& store = director().settings();
   store.setInt(keys::kTimeChallengeLevel, 1);
   store.flush();

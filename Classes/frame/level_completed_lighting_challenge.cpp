@@ -2,6 +2,7 @@
 
 #include "eng/director.h"
 #include "eng/log.h"
+#include "frame/button_sound.h"
 #include "frame/demo_class.h"
 #include "frame/game_state.h"
 #include "frame/mode_scenes.h"
@@ -121,17 +122,17 @@ void LevelCompleted_LightingChallenge::setValues(int minutes, int seconds, int h
 }
 
 void LevelCompleted_LightingChallenge::Action_Play() {
-  popup::click();
+  playButtonSound();
   popup::openHelpOrChallenge(&mode_scenes::lightning);
 }
 
 void LevelCompleted_LightingChallenge::Action_Menu() {
-  popup::click();
+  playButtonSound();
   popup::openMenuOfMode();
 }
 
 void LevelCompleted_LightingChallenge::Action_Replay() {
-  popup::click();
+  playButtonSound();
   // The count-down starts again at 1:00; the hearts went back to 3 when this popup was built.
   Settings& store = director().settings();
   store.setInt(keys::kTimeChallengeLevel, 1);

@@ -2,6 +2,7 @@
 
 #include "eng/director.h"
 #include "eng/log.h"
+#include "frame/button_sound.h"
 #include "frame/demo_class.h"
 #include "frame/game_state.h"
 #include "frame/mode_scenes.h"
@@ -130,17 +131,17 @@ void LevelCompleted_TimeChallenge::setValues(int minutes, int seconds, int stars
 }
 
 void LevelCompleted_TimeChallenge::Action_Play() {
-  popup::click();
+  playButtonSound();
   popup::openHelpOrChallenge(&mode_scenes::timeChallenge);
 }
 
 void LevelCompleted_TimeChallenge::Action_Menu() {
-  popup::click();
+  playButtonSound();
   popup::openMenuOfMode();
 }
 
 void LevelCompleted_TimeChallenge::Action_Replay() {
-  popup::click();
+  playButtonSound();
   Settings& store = director().settings();
   store.setInt(keys::kTimeChallengeS, 0);
   store.setInt(keys::kTimeChallengeM, 0);

@@ -6,6 +6,7 @@
 #include "eng/action.h"
 #include "eng/director.h"
 #include "eng/log.h"
+#include "frame/button_sound.h"
 #include "frame/demo_class.h"
 #include "frame/front_screen_parts.h"
 #include "frame/game_state.h"
@@ -177,7 +178,7 @@ void LevelScreen::Navigation() {
 }
 
 void LevelScreen::Call_Back() {
-  front::playButtonSound();
+  playButtonSound();
   director().replaceScene(HelloWorld::scene());
 }
 

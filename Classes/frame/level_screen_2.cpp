@@ -5,6 +5,7 @@
 #include "eng/action.h"
 #include "eng/director.h"
 #include "eng/log.h"
+#include "frame/button_sound.h"
 #include "frame/demo_class.h"
 #include "frame/final_levels_to_open_game.h"
 #include "frame/game_state.h"
@@ -245,7 +246,7 @@ void LevelScreen_2::Button_Effects() {
 }
 
 void LevelScreen_2::Action_Back() {
-  director().audio().playEffect(kButtonSound);
+  playButtonSound();
   menu_screen::open<LevelScreen>();
 }
 

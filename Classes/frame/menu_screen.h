@@ -14,7 +14,6 @@ class MenuScreen : public TouchNotingLayer {
   static constexpr uint8_t kLockedOpacity = 125;
   static constexpr int kFlowerZ = 40;
   static constexpr char kPickSound[] = "Sparkling.m4a";
-  static constexpr char kButtonSound[] = "Other button.mp3";
 
   // Last touch location, in design units.
 

@@ -6,6 +6,7 @@
 #include "eng/action.h"
 #include "eng/director.h"
 #include "eng/log.h"
+#include "frame/button_sound.h"
 #include "frame/game_state.h"
 #include "frame/layout.h"
 #include "frame/left_panel.h"
@@ -53,7 +54,7 @@ void pulse(Node* item, double wait, float swell, float rest) {
 
 void PauseScreen::Click_Alone() {
   director().audio().stopAllEffects();
-  popup::click();
+  playButtonSound();
 }
 
 Ref<PauseScreen> PauseScreen::create() {

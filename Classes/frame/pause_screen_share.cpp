@@ -5,6 +5,7 @@
 #include "eng/director.h"
 #include "eng/log.h"
 #include "eng/picture.h"
+#include "frame/button_sound.h"
 #include "frame/demo_class.h"
 #include "frame/left_panel.h"
 #include "frame/pause_screen.h"
@@ -29,7 +30,7 @@ bool savePictureOf(Node* screen, Node* panel, Node* popup, const std::string& pa
 
 void PauseScreen::Action_Share() {
   if (Leaving) return;
-  popup::click();
+  playButtonSound();
   LeftPanel* panel = Panel();
   Node* screen = panel ? panel->parent() : nullptr;
   if (!screen) {

@@ -151,8 +151,6 @@ float captionScale(float inLanguage3) {
   return 1;
 }
 
-void click() { director().audio().playEffect("Other button.mp3"); }
-
 void openChallenge(ChallengeScene challenge) {
   if (Ref<Scene> scene = challenge(Which_HelpScreen_Selected)) director().replaceScene(scene);
 }

@@ -55,8 +55,6 @@ std::string bestTime(int minutes, int seconds);
 // The uniform scale of a caption that is too wide in languages 4 and 3.
 float captionScale(float inLanguage3);
 
-void click();
-
 // The scene a mode code opens, or nothing when the popup has none for that code (see mode_scenes.h).
 using ChallengeScene = eng::Ref<eng::Scene> (*)(int modeCode);
 // Play of an intro page: the mode's help page the first time after the mode menu, else the challenge.

@@ -2,6 +2,7 @@
 
 #include "eng/director.h"
 #include "eng/menu.h"
+#include "frame/button_sound.h"
 #include "frame/final_levels_to_open_game.h"
 #include "frame/game_state.h"
 #include "frame/mode_scenes.h"
@@ -21,7 +22,7 @@ bool HelpScreen::init() {
 }
 
 void HelpScreen::Navigation() {
-  director().audio().playEffect("Other button.mp3");
+  playButtonSound();
   if (HelpScreen_FromPauseScreen) {
     Ref<Node> keep(this);
     removeFromParent();

@@ -1,0 +1,5 @@
+#include "frame/button_sound.h"
+
+#include "eng/director.h"
+
+void playButtonSound() { eng::director().audio().playEffect(kButtonSound); }

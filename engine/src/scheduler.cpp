@@ -78,7 +78,8 @@ void Scheduler::runDue(int64_t now) {
   now_ = now;
   // Timers scheduled by a callback of this tick are due later, so a snapshot of the count is enough.
   const size_t count = timers_.size();
-  std::vector<std::shared_ptr<Timer>> due;
+  std::vector<std::shared_ptr<Timer>>& due = dueScratch_;
+  due.clear();
   for (size_t i = 0; i < count; ++i) {
     const auto& t = timers_[i];
     if (!t->cancelled && t->active && t->due <= now) due.push_back(t);
@@ -95,6 +96,7 @@ void Scheduler::runDue(int64_t now) {
     }
     fn();
   }
+  due.clear();
   if (dirty_) compact();
 }
 

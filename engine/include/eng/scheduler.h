@@ -56,7 +56,8 @@ class Scheduler {
   void compact();
 
   int64_t now_ = 0;
-  std::vector<std::shared_ptr<Timer>> timers_;  // in scheduling order
+  std::vector<std::shared_ptr<Timer>> timers_;      // in scheduling order
+  std::vector<std::shared_ptr<Timer>> dueScratch_;  // this tick's due timers, kept to spare an allocation
   std::unordered_map<const Node*, std::vector<std::shared_ptr<Timer>>> byOwner_;
   bool dirty_ = false;
 };

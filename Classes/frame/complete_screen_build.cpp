@@ -1,5 +1,4 @@
 // The popup's nodes: everything is built hidden with the puzzle scene, the time display when it opens.
-#include <cstdio>
 #include <string>
 
 #include "eng/action.h"
@@ -9,6 +8,7 @@
 #include "frame/game_state.h"
 #include "frame/layout.h"
 #include "frame/node_building.h"
+#include "frame/text_format.h"
 
 using namespace eng;
 
@@ -21,12 +21,6 @@ constexpr double kBlinkEvery = 3.0;
 constexpr double kBlinkFrame = 0.1;
 
 Sprite* addSprite(Node* parent, const char* image, int z) { return nodes::adopt(parent, Sprite::create(image), z); }
-
-std::string formatted(const char* format, int value) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
 
 }  // namespace
 
@@ -180,9 +174,9 @@ bool CompleteScreen::Create_Clock(int minutes, int seconds) {
   Clock_Icon->setPosition(848 * POSX, 295 * POSY);
 
   // Minutes are not padded, seconds are: 1 minute 5 seconds reads "1 :" "05".
-  std::string secondsText = formatted(seconds > 9 ? "%d" : "0%d", seconds);
-  Minutes_Label = nodes::adopt(
-      Panel_Layer, BitmapLabel::create(formatted("%d :", minutes), kFont, 50 * POSX, TextAlignment::Right), 4);
+  std::string secondsText = textf(seconds > 9 ? "%d" : "0%d", seconds);
+  Minutes_Label =
+      nodes::adopt(Panel_Layer, BitmapLabel::create(textf("%d :", minutes), kFont, 50 * POSX, TextAlignment::Right), 4);
   Seconds_Label =
       nodes::adopt(Panel_Layer, BitmapLabel::create(secondsText, kFont, 50 * POSX, TextAlignment::Right), 4);
   if (!Minutes_Label || !Seconds_Label) return false;

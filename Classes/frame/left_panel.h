@@ -106,5 +106,4 @@ class LeftPanel : public eng::Layer {
 
   static int Stored(const char* key);
   static void Store(const char* key, int value);
-  static std::string Format(const char* format, int value);
 };

@@ -9,6 +9,7 @@
 #include "frame/left_panel.h"
 #include "frame/node_building.h"
 #include "frame/settings_keys.h"
+#include "frame/text_format.h"
 
 using namespace eng;
 
@@ -203,7 +204,7 @@ void LeftPanel::Which_Panel(int type) {
       label = addLabel(button, row.label.placeholder, 500 * POSX, TextAlignment::Left, 2);
       place(label, button, row.label.at);
       int value = Stored(row.label.key);
-      label->setString(Format(row.label.format, value));
+      label->setString(textf(row.label.format, value));
       if (row.label.logged) log(LogLevel::Debug, "Star = %d", value);
     }
 
@@ -225,8 +226,8 @@ void LeftPanel::Which_Panel(int type) {
 
   if (type == Panel_Play) {
     // A play level's clock starts its text at zero, whatever the store holds.
-    Minutes_Label->setString(Format("%d :", 0));
-    Seconds_Label->setString(Format("%d", 0));
+    Minutes_Label->setString(textf("%d :", 0));
+    Seconds_Label->setString(textf("%d", 0));
   } else {
     Show_Clock(Stored(keys::kTimeChallengeM), Stored(keys::kTimeChallengeS));
   }

@@ -1,7 +1,6 @@
 // The clock: a count-up of a level's time, or the one-minute count-down of a lightning run. The time lives
 // in the run keys only, so the next scene of a run carries on where this one stopped.
 #include <algorithm>
-#include <cstdio>
 
 #include "eng/action.h"
 #include "eng/director.h"
@@ -11,6 +10,7 @@
 #include "frame/left_panel.h"
 #include "frame/lightning_run_owner.h"
 #include "frame/settings_keys.h"
+#include "frame/text_format.h"
 #include "frame/voice_tables.h"
 
 using namespace eng;
@@ -33,12 +33,6 @@ void LeftPanel::Store(const char* key, int value) {
   Settings& store = director().settings();
   store.setInt(key, value);
   store.flush();
-}
-
-std::string LeftPanel::Format(const char* format, int value) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
 }
 
 LeftPanel::Callback LeftPanel::Tick() const {
@@ -67,8 +61,8 @@ void LeftPanel::Stop_Clock() {
 }
 
 void LeftPanel::Show_Clock(int minutes, int seconds) {
-  Minutes_Label->setString(Format("%d :", minutes));
-  Seconds_Label->setString(Format(seconds <= 9 ? "0%d" : "%d", seconds));
+  Minutes_Label->setString(textf("%d :", minutes));
+  Seconds_Label->setString(textf(seconds <= 9 ? "0%d" : "%d", seconds));
 }
 
 void LeftPanel::Set_Clock(int totalSeconds) {

@@ -5,6 +5,7 @@
 #include "frame/layout.h"
 #include "frame/left_panel.h"
 #include "frame/settings_keys.h"
+#include "frame/text_format.h"
 
 using namespace eng;
 
@@ -39,7 +40,7 @@ void LeftPanel::Star_Inc() {
   director().audio().playEffect("sparkle.mp3");
   int stars = Stored(keys::kTimeChallengeStar) + 1;
   Store(keys::kTimeChallengeStar, stars);
-  if (First_Label) First_Label->setString(Format("x %d", stars));
+  if (First_Label) First_Label->setString(textf("x %d", stars));
   Star_Burst->setPosition(kStarCounter);
   Star_Burst->stopSystem();
   Star_Burst->resetSystem();
@@ -56,19 +57,19 @@ void LeftPanel::Heart_Dec() {
     if (hearts == 2) director().audio().playEffect("one step wrong and you want be able to clear the level.mp3");
     pulseHeart(Lives_Icon);
     Store(keys::kTimeChallengeHeart, hearts - 1);
-    Lives_Label->setString(Format("x %d", hearts - 1));
+    Lives_Label->setString(textf("x %d", hearts - 1));
     return;
   }
   if (hearts <= 0) return;
   pulseHeart(First_Icon);
   Store(keys::kTimeChallengeHeart, hearts - 1);
-  if (First_Label) First_Label->setString(Format("x %d", hearts - 1));
+  if (First_Label) First_Label->setString(textf("x %d", hearts - 1));
 }
 
 void LeftPanel::Lose_Last_Heart() {
   Hearts_Gone = 1;
   Store(keys::kTimeChallengeHeart, 0);
-  Lives_Label->setString(Format("x %d", 0));
+  Lives_Label->setString(textf("x %d", 0));
   scheduleOnce(&LeftPanel::HeartFail, kHeartFailAfter);
   unschedule(&LeftPanel::Timer_Method_Reverse);
   Lost_Overlay->setVisible(true);

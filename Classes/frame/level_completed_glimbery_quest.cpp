@@ -9,6 +9,7 @@
 #include "frame/layout.h"
 #include "frame/settings_keys.h"
 #include "frame/star_sums.h"
+#include "frame/text_format.h"
 #include "path_sums/path_stage_1.h"
 #include "path_sums/path_stage_3.h"
 #include "puzzle_sums/subtract_learn.h"
@@ -79,8 +80,8 @@ bool LevelCompleted_GlimberyQuest::init() {
   Star_Image = popup::addSpriteAt(this, "star.png", 412, 434);
   Tick_Image = popup::addSpriteAt(this, "right.png", 612, 434);
   if (!Star_Image || !Tick_Image) return false;
-  Star_Label = popup::addLabel(Star_Image, popup::format("%s", "Star"), 25, 0, 50);
-  Correct_Label = popup::addLabel(Tick_Image, popup::format("%s", "Correct"), LanguageID <= 9 ? 20 : 25, 0, 50);
+  Star_Label = popup::addLabel(Star_Image, textf("%s", "Star"), 25, 0, 50);
+  Correct_Label = popup::addLabel(Tick_Image, textf("%s", "Correct"), LanguageID <= 9 ? 20 : 25, 0, 50);
   if (!Star_Label || !Correct_Label) return false;
 
   return Build_Bar() && Build_Series_Captions() &&
@@ -104,10 +105,10 @@ bool LevelCompleted_GlimberyQuest::Build_Bar() {
 
 bool LevelCompleted_GlimberyQuest::Build_Series_Captions() {
   if (OpenSixOrFourTeenLevelScreen == kLearning) {
-    Title_Label = popup::addLabel(Popup_Panel, popup::format("%s \n%s", "Learning", "Completed"), 40, 0, 100);
+    Title_Label = popup::addLabel(Popup_Panel, textf("%s \n%s", "Learning", "Completed"), 40, 0, 100);
     Count_Label = popup::addLabel(Tick_Image, "6/6", 25, 0, -60);
   } else if (OpenSixOrFourTeenLevelScreen == kPlay) {
-    Title_Label = popup::addLabel(Popup_Panel, popup::format("%s %s", "Lives", "Challenge"), 40, 0, 80);
+    Title_Label = popup::addLabel(Popup_Panel, textf("%s %s", "Lives", "Challenge"), 40, 0, 80);
     Count_Label = popup::addLabel(Tick_Image, "14/14", 25, 0, -60);
   } else {
     return true;
@@ -126,11 +127,11 @@ void LevelCompleted_GlimberyQuest::EarnTotalStars() {
   const int percent = percentOf(*rule, Total_Stars);
 
   Bar->runAction(progressFromTo(kBarFills, 0, static_cast<float>(percent)));
-  Ref<Label> percentLabel = Label::create(popup::format("%d %s", percent, "%"), "Arial", 30);
+  Ref<Label> percentLabel = Label::create(textf("%d %s", percent, "%"), "Arial", 30);
   percentLabel->setPosition(730 * POSX, 295 * POSY);
   addChild(percentLabel, kPercentZ);
   Percent_Label = percentLabel;
-  Total_Label = popup::addLabel(Star_Image, popup::format("%d/%d", Total_Stars, kStarsPerLevel * levels), 25, 0, -60);
+  Total_Label = popup::addLabel(Star_Image, textf("%d/%d", Total_Stars, kStarsPerLevel * levels), 25, 0, -60);
 }
 
 void LevelCompleted_GlimberyQuest::Action_Menu() {

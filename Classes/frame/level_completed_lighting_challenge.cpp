@@ -7,6 +7,7 @@
 #include "frame/game_state.h"
 #include "frame/mode_scenes.h"
 #include "frame/settings_keys.h"
+#include "frame/text_format.h"
 
 using namespace eng;
 
@@ -40,8 +41,7 @@ Ref<Scene> LevelCompleted_LightingChallenge::scene() { return Scene::holding(cre
 
 bool LevelCompleted_LightingChallenge::init() {
   if (!Build_Frame()) return false;
-  Title_Label =
-      popup::addLabel(Popup_Panel, popup::format("%s \n%s", "Count Down", "Challenge"), textSize(35, 40), 0, 80);
+  Title_Label = popup::addLabel(Popup_Panel, textf("%s \n%s", "Count Down", "Challenge"), textSize(35, 40), 0, 80);
   if (!Title_Label) return false;
 
   bool built;
@@ -81,25 +81,25 @@ bool LevelCompleted_LightingChallenge::Build_Intro_Page() {
       !popup::addLabel(Time, "1:00", 40, 0, -70))
     return false;
   Description_Label = popup::addLabel(
-      Popup_Panel, popup::format("%s \n %s", "Collect as much lighting as you can", "before the time runs out !"),
+      Popup_Panel, textf("%s \n %s", "Collect as much lighting as you can", "before the time runs out !"),
       textSize(30, 20), 0, -170);
   if (!Description_Label || !Build_Play_Button([this] { Action_Play(); })) return false;
 
   if (!Build_Emblem("high score", 25)) return false;
-  Best_Stars_Label->setString(popup::format("%d", storedBest()));
+  Best_Stars_Label->setString(textf("%d", storedBest()));
   return true;
 }
 
 bool LevelCompleted_LightingChallenge::Build_Result_Page() {
   demoClass::ShowFullScreenAd();
-  if (!Build_Emblem(popup::format("%s \n %s", "New", "high score"), textSize(25, 20))) return false;
+  if (!Build_Emblem(textf("%s \n %s", "New", "high score"), textSize(25, 20))) return false;
 
   Star = popup::addSprite(Popup_Panel, "star.png", -80, -80);
   if (!Star) return false;
   Time_Panel = popup::addSprite(Star, "timePanel.png", 150, 50);
   Heart_Panel = popup::addSprite(Star, "heartPanel.png", 150, 0);
   Level_Panel = popup::addSprite(Star, "rightPanel.png", 150, -50);
-  Star_Caption = popup::addLabel(Star, popup::format("%s", "Star"), 25, 0, 55);
+  Star_Caption = popup::addLabel(Star, textf("%s", "Star"), 25, 0, 55);
   if (!Time_Panel || !Heart_Panel || !Level_Panel || !Star_Caption) return false;
   return Build_Result_Buttons([this] { Action_Menu(); }, [this] { Action_Replay(); }) && Add_Celebration();
 }
@@ -113,12 +113,12 @@ void LevelCompleted_LightingChallenge::setValues(int minutes, int seconds, int h
   High_Score_Emblem->setVisible(newBest);
   if (newBest) {
     storeBest(stars);
-    Best_Stars_Label->setString(popup::format("%d", stars));
+    Best_Stars_Label->setString(textf("%d", stars));
   }
   Time_Left_Label = popup::addLabel(Time_Panel, popup::runTime(minutes, seconds), 25, 20, 0);
-  Hearts_Label = popup::addLabel(Heart_Panel, popup::format("%d/3", hearts), 25, 20, 0);
-  Levels_Label = popup::addLabel(Level_Panel, popup::format("%d", levels), 25, 20, 0);
-  Stars_Label = popup::addLabel(Star, popup::format("%d", stars), 25, 0, -60);
+  Hearts_Label = popup::addLabel(Heart_Panel, textf("%d/3", hearts), 25, 20, 0);
+  Levels_Label = popup::addLabel(Level_Panel, textf("%d", levels), 25, 20, 0);
+  Stars_Label = popup::addLabel(Star, textf("%d", stars), 25, 0, -60);
 }
 
 void LevelCompleted_LightingChallenge::Action_Play() {

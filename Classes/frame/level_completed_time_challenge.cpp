@@ -7,6 +7,7 @@
 #include "frame/game_state.h"
 #include "frame/mode_scenes.h"
 #include "frame/settings_keys.h"
+#include "frame/text_format.h"
 
 using namespace eng;
 
@@ -56,7 +57,7 @@ Ref<Scene> LevelCompleted_TimeChallenge::scene() { return Scene::holding(create(
 bool LevelCompleted_TimeChallenge::init() {
   Sub_TimeChallenge_View.fill(0);
   if (!Build_Frame()) return false;
-  Title_Label = popup::addLabel(Popup_Panel, popup::format("%s %s", "Time", "Challenge"), 40, 0, 80);
+  Title_Label = popup::addLabel(Popup_Panel, textf("%s %s", "Time", "Challenge"), 40, 0, 80);
   if (!Title_Label) return false;
   if (LanguageID == 2) Title_Label->setScale(0.8f);
 
@@ -116,13 +117,13 @@ void LevelCompleted_TimeChallenge::setValues(int minutes, int seconds, int stars
     return;
   }
   Run_Time_Label = popup::addLabel(Time_Box, popup::runTime(minutes, seconds), 25, 0, -60);
-  Stars_Label = popup::addLabel(Star_Panel, popup::format("%d/9", stars), 25, 20, 0);
-  Levels_Label = popup::addLabel(Level_Panel, popup::format("%d/3", levels), 25, 20, 0);
+  Stars_Label = popup::addLabel(Star_Panel, textf("%d/9", stars), 25, 20, 0);
+  Levels_Label = popup::addLabel(Level_Panel, textf("%d/3", levels), 25, 20, 0);
 
   const BestTime best = storedBest();
   const float captionSize = textSize(25, 20);
   if (isNewBest(minutes, seconds, best)) {
-    Show_Best(minutes, seconds, popup::format("%s \n %s", "New", "high score"), captionSize);
+    Show_Best(minutes, seconds, textf("%s \n %s", "New", "high score"), captionSize);
     if (High_Score_Label) High_Score_Label->setScale(popup::captionScale(kCaptionLanguage3));
     storeBest(minutes, seconds);
   } else {

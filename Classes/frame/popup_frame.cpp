@@ -1,7 +1,5 @@
 #include "frame/popup_frame.h"
 
-#include <cstdarg>
-#include <cstdio>
 #include <vector>
 
 #include "eng/action.h"
@@ -14,6 +12,7 @@
 #include "frame/level_screen_2.h"
 #include "frame/node_building.h"
 #include "frame/settings_keys.h"
+#include "frame/text_format.h"
 #include "help/help_screen.h"
 
 using namespace eng;
@@ -130,19 +129,10 @@ Label* addLabel(Node* parent, const std::string& text, float fontSize, float dx,
   return label;
 }
 
-std::string format(const char* format, ...) {
-  char text[128];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
-  va_end(args);
-  return text;
-}
-
-std::string runTime(int minutes, int seconds) { return format("%d:%d", minutes, seconds); }
+std::string runTime(int minutes, int seconds) { return textf("%d:%d", minutes, seconds); }
 
 std::string bestTime(int minutes, int seconds) {
-  return seconds <= 9 ? format("%d:0%d", minutes, seconds) : format("%d:%d", minutes, seconds);
+  return seconds <= 9 ? textf("%d:0%d", minutes, seconds) : textf("%d:%d", minutes, seconds);
 }
 
 float captionScale(float inLanguage3) {

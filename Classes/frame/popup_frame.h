@@ -47,7 +47,6 @@ eng::Label* addLabel(eng::Node* parent, const std::string& text, float fontSize,
                      const char* font = kFont);
 void placeAt(eng::Node* child, const eng::Node* parent, float dx, float dy);
 
-std::string format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // "1:5": minutes and seconds as the result pages show a run's time.
 std::string runTime(int minutes, int seconds);
 // "1:05": a best time in the emblem.

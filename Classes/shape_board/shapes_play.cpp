@@ -1,7 +1,6 @@
 #include "shape_board/shapes_play.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "frame/game_state.h"
 #include "frame/left_panel.h"
 #include "frame/settings_keys.h"
+#include "frame/text_format.h"
 
 using namespace eng;
 
@@ -20,12 +20,6 @@ constexpr ShapeSeriesLevel::Series kPlaySeries{LeftPanel::Panel_Play, &left_pane
 
 // Only the second level starts the series' clock keys again; later levels count on from there.
 constexpr int kClockResetPassView = 1;
-
-std::string counted(const char* format, int value) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
 
 }  // namespace
 
@@ -58,9 +52,9 @@ bool Shapes_Play::init() {
 
   store(keys::kTimeChallengeHeart, kHearts);
   hearts_ = director().settings().getInt(keys::kTimeChallengeHeart);
-  if (panel->First_Label) panel->First_Label->setString(counted("x %d", hearts_));
+  if (panel->First_Label) panel->First_Label->setString(textf("x %d", hearts_));
   store(keys::kTimeChallengeLevel, stageNumber);
-  if (panel->Level_Label) panel->Level_Label->setString(counted("%d/14", stageNumber));
+  if (panel->Level_Label) panel->Level_Label->setString(textf("%d/14", stageNumber));
   return Build_Board(*layout);
 }
 

@@ -65,7 +65,7 @@ std::optional<Hint> hintFor(int stage, int group) {
   return table()[stage - 1][group - 1];
 }
 
-std::optional<Hint> chooseHint(const Stage& stage, const Occupancy& board) {
+std::optional<Hint> chooseHint(const Stage& stage, const tile_drop::Occupancy& board) {
   const std::vector<int> sums = groupSums(stage, board);
   std::optional<Hint> chosen;
   for (int group = 1; group <= kHintedGroups && group <= static_cast<int>(sums.size()); ++group) {

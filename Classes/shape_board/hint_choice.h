@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "frame/tile_drop.h"
 #include "shape_board/design_point.h"
-#include "shape_board/occupancy.h"
 #include "shape_board/stage_table.h"
 
 namespace shape_rules {
@@ -28,7 +28,7 @@ std::optional<Hint> hintFor(int stage, int group);
 // The bubble the hint button opens: the first of G1..G3 whose sum misses the target; on circle chains of
 // form 2 each wrong one opens in turn and the last stays. G4 is never hinted, so a board whose only wrong
 // group is G4 gets no bubble.
-std::optional<Hint> chooseHint(const Stage& stage, const Occupancy& board);
+std::optional<Hint> chooseHint(const Stage& stage, const tile_drop::Occupancy& board);
 
 // The short-form bubble's target label: "= " and the target.
 std::string targetLabelText(int target);

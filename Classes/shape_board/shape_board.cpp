@@ -44,7 +44,7 @@ ShapeBoard::ShapeBoard() = default;
 bool ShapeBoard::Build_Board(const BoardLayout& layout) {
   if (!layout.stage) return false;
   layout_ = layout;
-  occupancy_ = shape_rules::Occupancy(stage().slotCount());
+  occupancy_ = tile_drop::Occupancy(stage().slotCount());
   buildFurniture();
   if (layout_.controlsBeforeBoard) buildControls();
   buildPattern();
@@ -288,8 +288,7 @@ void ShapeBoard::Touch_Disable() {
 void ShapeBoard::Touch_Enable() { setTouchEnabled(true); }
 
 void ShapeBoard::Close_Board() {
-  if (picked_) drop(std::nullopt);
-  followedTouch_.reset();
+  if (const int tile = drag_.abandon()) drop(tile, std::nullopt);
   closed_ = true;
   setTouchEnabled(false);
   setTickEnabled(false);

@@ -10,9 +10,10 @@
 #include "eng/particles.h"
 #include "eng/progress_timer.h"
 #include "eng/sprite.h"
+#include "frame/drag_follower.h"
+#include "frame/tile_drop.h"
 #include "shape_board/board_layout.h"
 #include "shape_board/hint_choice.h"
-#include "shape_board/occupancy.h"
 #include "shape_board/xt_layer.h"
 
 class LeftPanel;
@@ -35,9 +36,9 @@ class ShapeBoard : public XTLayer {
 
   const shape_board::BoardLayout& layout() const { return layout_; }
   const shape_rules::Stage& stage() const { return *layout_.stage; }
-  const shape_rules::Occupancy& occupancy() const { return occupancy_; }
+  const tile_drop::Occupancy& occupancy() const { return occupancy_; }
   bool isClosed() const { return closed_; }
-  bool isDragging() const { return picked_ != 0; }
+  bool isDragging() const { return drag_.isDragging(); }
   int wrongChecks() const { return wrongChecks_; }
   int clockMinutes() const { return clockMinutes_; }
   int clockSeconds() const { return clockSeconds_; }
@@ -128,11 +129,12 @@ class ShapeBoard : public XTLayer {
   void placeBoard();
 
   // Drag and drop.
-  const eng::Touch* followedTouchIn(const eng::TouchSet& touches) const;
-  void pick(eng::Vec2 point);
-  void drop(std::optional<int> releaseSlot);
-  std::optional<int> slotUnderPickedTile() const;
-  void endTouch(eng::Vec2 point);
+  // The tile picked at the point (0: none), with the pick's jellies and sound.
+  int pick(eng::Vec2 point);
+  void drop(int picked, std::optional<int> releaseSlot);
+  std::optional<int> slotUnder(int picked) const;
+  // A touch ended (released) or was cancelled.
+  void endTouch(const eng::TouchSet& touches, bool released);
   void resetTile(eng::Sprite* tile) const;
   void sendHome(int tile, double seconds);
   void setTickEnabled(bool enabled);
@@ -148,13 +150,12 @@ class ShapeBoard : public XTLayer {
   void showBubble(const shape_rules::Hint& hint);
 
   shape_board::BoardLayout layout_;
-  shape_rules::Occupancy occupancy_{0};
+  tile_drop::Occupancy occupancy_{0};
   LeftPanel* panel_ = nullptr;
 
   // Play state.
-  std::optional<int> followedTouch_;  // the touch the board listens to; others are ignored until it ends
-  int picked_ = 0;                    // the tile that touch is dragging, 0 for none
-  eng::Vec2 swapFrom_;                // where the two tiles of the last swap went
+  DragFollower drag_;
+  eng::Vec2 swapFrom_;  // where the two tiles of the last swap went
   eng::Vec2 swapTo_;
   bool closed_ = false;
   int wrongChecks_ = 0;

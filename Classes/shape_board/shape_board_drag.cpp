@@ -1,5 +1,4 @@
 #include <string>
-#include <utility>
 
 #include "eng/director.h"
 #include "eng/log.h"
@@ -7,13 +6,12 @@
 #include "frame/layout.h"
 #include "frame/left_panel.h"
 #include "shape_board/board_units.h"
-#include "shape_board/drop.h"
 #include "shape_board/group_sums.h"
 #include "shape_board/shape_board.h"
 
 using namespace eng;
 using namespace shape_board;
-using shape_rules::DropCase;
+using tile_drop::DropCase;
 
 namespace {
 
@@ -28,50 +26,41 @@ void playEffect(const char* file) { director().audio().playEffect(file); }
 
 }  // namespace
 
-const Touch* ShapeBoard::followedTouchIn(const TouchSet& touches) const {
-  if (!followedTouch_) return nullptr;
-  for (const Touch* touch : touches) {
-    if (touch && touch->id == *followedTouch_) return touch;
-  }
-  return nullptr;
-}
-
 void ShapeBoard::xtTouchesBegan(const TouchSet& touches) {
-  if (closed_ || followedTouch_ || touches.empty() || !touches.front()) return;
-  const Touch& touch = *touches.front();
-  followedTouch_ = touch.id;
-  pick(locationOf(touch));
+  if (closed_) return;
+  drag_.began(touches, [this](const Touch& touch) { return pick(locationOf(touch)); });
 }
 
 void ShapeBoard::xtTouchesMoved(const TouchSet& touches) {
-  const Touch* touch = followedTouchIn(touches);
-  if (!touch || !picked_) return;
+  const Touch* touch = drag_.moved(touches);
+  if (!touch) return;
   const Vec2 at = locationOf(*touch);
-  Sprite* tile = numberTile(picked_);
+  Sprite* tile = numberTile(drag_.tile());
   tile->setPosition(at.x, at.y + kLift * POSY);
   reorderChild(tile, kDraggedZ);
 }
 
-void ShapeBoard::xtTouchesEnded(const TouchSet& touches) {
-  const Touch* touch = followedTouchIn(touches);
-  if (!touch) return;
-  if (picked_) drop(slotUnderPickedTile());
-  endTouch(locationOf(*touch));
+void ShapeBoard::xtTouchesEnded(const TouchSet& touches) { endTouch(touches, true); }
+
+void ShapeBoard::xtTouchesCancelled(const TouchSet& touches) { endTouch(touches, false); }
+
+void ShapeBoard::endTouch(const TouchSet& touches, bool released) {
+  const DragFollower::End end = drag_.ended(touches);
+  if (end.kind == DragFollower::EndKind::Ignored) return;
+  if (end.kind == DragFollower::EndKind::Drop) {
+    drop(end.tile, released ? slotUnder(end.tile) : std::nullopt);
+  }
+  Touch_Disable();
+  const Vec2 point = locationOf(*end.touch);
+  log(LogLevel::Debug, "Location  x:%f, y:%f", point.x, point.y);
 }
 
-void ShapeBoard::xtTouchesCancelled(const TouchSet& touches) {
-  const Touch* touch = followedTouchIn(touches);
-  if (!touch) return;
-  if (picked_) drop(std::nullopt);
-  endTouch(locationOf(*touch));
-}
-
-void ShapeBoard::pick(Vec2 point) {
+int ShapeBoard::pick(Vec2 point) {
   std::vector<int> under;
   for (int i = 1; i <= stage().slotCount(); ++i) {
     if (numberTile(i)->boundingBox().containsPoint(point)) under.push_back(i);
   }
-  if (under.empty()) return;
+  if (under.empty()) return 0;
   // Every tile under the finger jellies; the last of them is the one picked.
   for (int i : under) {
     Sprite* tile = numberTile(i);
@@ -85,24 +74,23 @@ void ShapeBoard::pick(Vec2 point) {
       ShapeJellyEffects::ShakingJelly_Circle(tile, kPickStep, 0);
     }
   }
-  picked_ = under.back();
   setTickEnabled(false);
   if (panel_) panel_->Hint_Off();
   collapseBubbles();
   collapseBadges();
+  return under.back();
 }
 
-std::optional<int> ShapeBoard::slotUnderPickedTile() const {
-  const Rect tile = numberTile(picked_)->boundingBox();
+std::optional<int> ShapeBoard::slotUnder(int picked) const {
+  const Rect tile = numberTile(picked)->boundingBox();
   for (int slot = 1; slot <= stage().slotCount(); ++slot) {
     if (dropSlot(slot)->boundingBox().intersects(tile)) return slot;
   }
   return std::nullopt;
 }
 
-void ShapeBoard::drop(std::optional<int> releaseSlot) {
-  const int picked = std::exchange(picked_, 0);
-  const std::optional<shape_rules::Drop> result = shape_rules::resolveDrop(occupancy_, picked, releaseSlot);
+void ShapeBoard::drop(int picked, std::optional<int> releaseSlot) {
+  const std::optional<tile_drop::Drop> result = tile_drop::resolveDrop(occupancy_, picked, releaseSlot);
   if (!result) return;
   occupancy_ = result->after;
   Sprite* tile = numberTile(picked);
@@ -157,12 +145,6 @@ void ShapeBoard::drop(std::optional<int> releaseSlot) {
   }
   setTickEnabled(occupancy_.isComplete());
   Check_Total_Sum();
-}
-
-void ShapeBoard::endTouch(Vec2 point) {
-  followedTouch_.reset();
-  Touch_Disable();
-  log(LogLevel::Debug, "Location  x:%f, y:%f", point.x, point.y);
 }
 
 void ShapeBoard::resetTile(Sprite* tile) const {

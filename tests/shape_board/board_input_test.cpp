@@ -97,6 +97,20 @@ TEST_F(BoardInput, ADragFollowsTheTouchThatStartedItAndIgnoresOthers) {
   EXPECT_FALSE(board->occupancy().slotOf(2));
 }
 
+TEST_F(BoardInput, AFingerRestingOffTheTilesDoesNotBlockThePickOfAnother) {
+  ASSERT_NO_FATAL_FAILURE(start(kHexagon));
+  press(1, {520, 700});  // on no tile, and it stays down
+  EXPECT_FALSE(board->isDragging());
+  press(2, centre(board->numberTile(2)));
+  EXPECT_TRUE(board->isDragging());
+  move(2, releaseOver(1));
+  release(1, {520, 700});
+  EXPECT_TRUE(board->isDragging()) << "the resting finger lifts without ending the drag";
+  release(2, releaseOver(1));
+  EXPECT_FALSE(board->isDragging());
+  EXPECT_EQ(board->occupancy().tileIn(1), 2);
+}
+
 TEST_F(BoardInput, ACancelledDragSendsTheTileHome) {
   ASSERT_NO_FATAL_FAILURE(start(kHexagon));
   put(1, 5);

@@ -7,15 +7,15 @@
 #include <numeric>
 #include <vector>
 
-#include "shape_board/occupancy.h"
+#include "frame/tile_drop.h"
 #include "shape_board/stage_table.h"
 
 namespace shape_test {
 
 // The board showing these numbers in slots 1, 2, ... (0 leaves a slot free). Each number takes the first
 // tile with that number that is still in the tray.
-inline shape_rules::Occupancy boardShowing(const shape_rules::Stage& stage, const std::vector<int>& numbers) {
-  shape_rules::Occupancy board(stage.slotCount());
+inline tile_drop::Occupancy boardShowing(const shape_rules::Stage& stage, const std::vector<int>& numbers) {
+  tile_drop::Occupancy board(stage.slotCount());
   for (int slot = 1; slot <= static_cast<int>(numbers.size()); ++slot) {
     if (numbers[slot - 1] == 0) continue;
     bool placed = false;
@@ -29,18 +29,18 @@ inline shape_rules::Occupancy boardShowing(const shape_rules::Stage& stage, cons
 
 // Calls visit with every complete board of the stage: every order of its tiles in its slots.
 inline void forEveryCompleteBoard(const shape_rules::Stage& stage,
-                                  const std::function<void(const shape_rules::Occupancy&)>& visit) {
+                                  const std::function<void(const tile_drop::Occupancy&)>& visit) {
   std::vector<int> tiles(stage.slotCount());
   std::iota(tiles.begin(), tiles.end(), 1);
   do {
-    shape_rules::Occupancy board(stage.slotCount());
+    tile_drop::Occupancy board(stage.slotCount());
     for (int slot = 1; slot <= stage.slotCount(); ++slot) board.place(tiles[slot - 1], slot);
     visit(board);
   } while (std::next_permutation(tiles.begin(), tiles.end()));
 }
 
 // The numbers a board shows in slots 1..n, 0 for a free slot.
-inline std::vector<int> numbersShown(const shape_rules::Stage& stage, const shape_rules::Occupancy& board) {
+inline std::vector<int> numbersShown(const shape_rules::Stage& stage, const tile_drop::Occupancy& board) {
   std::vector<int> numbers;
   for (int slot = 1; slot <= stage.slotCount(); ++slot) {
     const std::optional<int> tile = board.tileIn(slot);

@@ -7,6 +7,7 @@
 using namespace shape_rules;
 using shape_test::boardShowing;
 using shape_test::forEveryCompleteBoard;
+using tile_drop::Occupancy;
 
 namespace {
 
@@ -98,4 +99,15 @@ TEST(GroupSums, EveryWrongBoardNamesExactlyTheGroupsThatMissTheTarget) {
       EXPECT_EQ(check.right, missing.empty()) << "stage " << number;
     });
   }
+}
+
+TEST(Drop, SwapOnAChainUpdatesBothGroupsFromTheTilesNowInPlace) {
+  const Stage& stage = *findStage(14);
+  const Occupancy wrong = shape_test::boardShowing(stage, {24, 6, 10, 4});
+  // The 10 in slot 3 and the 4 in slot 4 change places, which solves the board.
+  const std::optional<tile_drop::Drop> drop = tile_drop::resolveDrop(wrong, *wrong.tileIn(3), 4);
+  ASSERT_TRUE(drop);
+  EXPECT_EQ(drop->kind, tile_drop::DropCase::Swap);
+  EXPECT_EQ(groupSums(stage, drop->after), (std::vector<int>{30, 30, 30}));
+  EXPECT_TRUE(checkAnswer(stage, drop->after).right);
 }

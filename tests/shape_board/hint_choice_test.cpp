@@ -9,6 +9,7 @@
 
 using namespace shape_rules;
 using shape_test::boardShowing;
+using tile_drop::Occupancy;
 
 namespace {
 

@@ -75,7 +75,7 @@ TEST_F(PlaySeries, ThirdWrongCheckLosesTheLevelAndTheBoardTakesNothingMore) {
 
   // The panel's clock has stopped, and the board takes no touch, no check and no hint request.
   const int seconds = stored(keys::kTimeChallengeS);
-  const shape_rules::Occupancy before = lost->occupancy();
+  const tile_drop::Occupancy before = lost->occupancy();
   dropAt(*before.tileIn(1), {700, 100});
   EXPECT_EQ(lost->occupancy().tileIn(1), before.tileIn(1));
   h.tap(lost->tickButton());

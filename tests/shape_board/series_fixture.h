@@ -77,7 +77,7 @@ struct SeriesFixture : BoardDriver {
   std::vector<int> wrongBoard() const {
     const shape_rules::Stage& stage = driven()->stage();
     std::vector<int> wrong;
-    forEveryCompleteBoard(stage, [&](const shape_rules::Occupancy& board) {
+    forEveryCompleteBoard(stage, [&](const tile_drop::Occupancy& board) {
       if (wrong.empty() && !shape_rules::checkAnswer(stage, board).right) wrong = numbersShown(stage, board);
     });
     return wrong;

@@ -12,6 +12,7 @@
 using namespace shape_rules;
 using shape_test::forEveryCompleteBoard;
 using shape_test::numbersShown;
+using tile_drop::Occupancy;
 
 TEST(StageTable, NumbersOutsideOneToFourteenHaveNoStage) {
   for (int number : {INT_MIN, -1, 0, 15, 99, INT_MAX}) EXPECT_EQ(findStage(number), nullptr) << number;

@@ -1,13 +1,10 @@
-#include "shape_board/drop.h"
+#include "frame/tile_drop.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "boards.h"
-#include "shape_board/group_sums.h"
-
-using namespace shape_rules;
+using namespace tile_drop;
 
 namespace {
 
@@ -105,17 +102,6 @@ TEST(Drop, NumbersThatAreNotOnTheBoard) {
   }
 }
 
-TEST(Drop, SwapOnAChainUpdatesBothGroupsFromTheTilesNowInPlace) {
-  const Stage& stage = *findStage(14);
-  const Occupancy wrong = shape_test::boardShowing(stage, {24, 6, 10, 4});
-  // The 10 in slot 3 and the 4 in slot 4 change places, which solves the board.
-  const std::optional<Drop> drop = resolveDrop(wrong, *wrong.tileIn(3), 4);
-  ASSERT_TRUE(drop);
-  EXPECT_EQ(drop->kind, DropCase::Swap);
-  EXPECT_EQ(groupSums(stage, drop->after), (std::vector<int>{30, 30, 30}));
-  EXPECT_TRUE(checkAnswer(stage, drop->after).right);
-}
-
 // Any sequence of drops keeps one tile per slot at most, and the reported moves are what changed.
 TEST(Drop, RandomDropsKeepTheBoardConsistent) {
   std::mt19937 random(7);
@@ -150,4 +136,51 @@ TEST(Drop, RandomDropsKeepTheBoardConsistent) {
       board = drop->after;
     }
   }
+}
+
+// A board that says its picked tile comes from the tray turns the swap into an eviction.
+TEST(Drop, FromASlotCountedAsTheTrayOntoATileSendsThatTileHome) {
+  const std::optional<Drop> drop = resolveDrop(twoPlaced(), 1, 2, PickedFrom::Tray);
+  ASSERT_TRUE(drop);
+  EXPECT_EQ(drop->kind, DropCase::BumpOccupant);
+  expectMove(drop->picked, 1, 1, 2);
+  ASSERT_TRUE(drop->displaced);
+  expectMove(*drop->displaced, 2, 2, std::nullopt);
+  EXPECT_FALSE(drop->after.tileIn(1)) << "the slot it left is free";
+  EXPECT_EQ(drop->after.tileIn(2), 1);
+  EXPECT_FALSE(drop->after.slotOf(2));
+
+  const std::optional<Drop> free = resolveDrop(twoPlaced(), 1, 3, PickedFrom::Tray);
+  ASSERT_TRUE(free);
+  EXPECT_EQ(free->kind, DropCase::FreeSlot);
+  EXPECT_EQ(free->after.tileIn(3), 1);
+}
+
+TEST(Drop, AFixedTileIsNeitherPickedNorDisplaced) {
+  Occupancy board(4);
+  ASSERT_TRUE(board.fix(4, 4));
+  ASSERT_TRUE(board.place(1, 1));
+  EXPECT_FALSE(resolveDrop(board, 4, 1));
+  for (PickedFrom from : {PickedFrom::ItsSlot, PickedFrom::Tray}) {
+    const std::optional<Drop> drop = resolveDrop(board, 1, 4, from);
+    ASSERT_TRUE(drop);
+    EXPECT_EQ(drop->kind, DropCase::Home);
+    EXPECT_FALSE(drop->displaced);
+    EXPECT_EQ(drop->after.tileIn(4), 4);
+    EXPECT_FALSE(drop->after.slotOf(1));
+  }
+}
+
+TEST(Drop, OnTheLargestBoard) {
+  Occupancy board(kMaxSlots, 6);
+  ASSERT_TRUE(board.place(6, kMaxSlots));
+  const std::optional<Drop> swap = resolveDrop(board, 6, 1);
+  ASSERT_TRUE(swap);
+  EXPECT_EQ(swap->kind, DropCase::FreeSlot);
+  const std::optional<Drop> bump = resolveDrop(swap->after, 5, 1);
+  ASSERT_TRUE(bump);
+  EXPECT_EQ(bump->kind, DropCase::BumpOccupant);
+  EXPECT_EQ(bump->after.tileIn(1), 5);
+  EXPECT_FALSE(bump->after.slotOf(6));
+  EXPECT_FALSE(resolveDrop(board, 7, 1)) << "no tile 7 on a six-tile board";
 }

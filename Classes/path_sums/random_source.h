@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace path_rules {
+
+// 32 uniformly random bits per call. The screens pass the engine's seedable source; tests pass their own.
+using RandomSource = std::function<std::uint32_t()>;
+
+}  // namespace path_rules

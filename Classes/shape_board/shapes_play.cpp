@@ -15,15 +15,12 @@ using namespace eng;
 
 namespace {
 
-constexpr ShapeSeriesLevel::Series kPlaySeries{LeftPanel::Panel_Play, &left_panel_shape_play, &cs,
-                                               &Total_Stars_Shape_Level_3};
-
 // Only the second level starts the series' clock keys again; later levels count on from there.
 constexpr int kClockResetPassView = 1;
 
 }  // namespace
 
-Shapes_Play::Shapes_Play() : ShapeSeriesLevel(kPlaySeries) {}
+Shapes_Play::Shapes_Play() : ShapeSeriesLevel(Mode::Play, &left_panel_shape_play, &cs, &Total_Stars_Shape_Level_3) {}
 
 Ref<Shapes_Play> Shapes_Play::create() {
   Ref<Shapes_Play> level(new Shapes_Play());
@@ -65,15 +62,13 @@ void Shapes_Play::Touch_On_Step() {
 
 void Shapes_Play::Wrong_Step() {
   ShapeSeriesLevel::Wrong_Step();
-  const int minutes = storedMinutes();
-  const int seconds = storedSeconds();
   hearts_ = std::max(0, hearts_ - 1);
   sidePanel()->Heart_Dec();
   if (hearts_ > 0) return;
-  Lose_Level(minutes, seconds);
+  Lose_Level();
 }
 
-void Shapes_Play::Lose_Level(int minutes, int seconds) {
+void Shapes_Play::Lose_Level() {
   // Nothing more is played on a lost board: touch, the tick button and the hint poll go off at once.
   Close_Board();
   LeftPanel* panel = sidePanel();
@@ -81,7 +76,7 @@ void Shapes_Play::Lose_Level(int minutes, int seconds) {
   panel->setVisible(false);
   log(LogLevel::Info, "Shapes_Play: stage %d lost", stage().number);
   // The popup shows the loss: the hearts key is 0 now.
-  Show_Result(minutes, seconds, 0);
+  levelEnd().showResult(stage().number, 0);
 }
 
 void Shapes_Play::Right_Step() {

@@ -25,7 +25,7 @@ class Shapes_Play : public ShapeSeriesLevel {
   void Right_Step() override;
 
  private:
-  void Lose_Level(int minutes, int seconds);
+  void Lose_Level();
 
   int hearts_ = kHearts;
 };

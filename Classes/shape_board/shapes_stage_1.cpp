@@ -9,14 +9,8 @@
 
 using namespace eng;
 
-namespace {
-
-constexpr ShapeSeriesLevel::Series kLearningSeries{LeftPanel::Panel_Learn, &left_panel_shape_learn, &cs_screen,
-                                                   &Total_Stars_Shape_Level_1};
-
-}  // namespace
-
-Shapes_Stage_1::Shapes_Stage_1() : ShapeSeriesLevel(kLearningSeries) {}
+Shapes_Stage_1::Shapes_Stage_1()
+    : ShapeSeriesLevel(Mode::Learning, &left_panel_shape_learn, &cs_screen, &Total_Stars_Shape_Level_1) {}
 
 Ref<Shapes_Stage_1> Shapes_Stage_1::create() {
   Ref<Shapes_Stage_1> view(new Shapes_Stage_1());

@@ -30,8 +30,4 @@ int starsFor(int wrongChecks, int minutes, int seconds) {
   }
 }
 
-int bestStars(int stored, int earned) {
-  return std::max(std::clamp(stored, 0, kMaxStars), std::clamp(earned, 0, kMaxStars));
-}
-
 }  // namespace shape_rules

@@ -19,8 +19,4 @@ constexpr int kMaxStars = 3;
 // carry into the minutes, and a negative time reads as 0:00.
 int starsFor(int wrongChecks, int minutes, int seconds);
 
-// The best stars to keep: the higher of the stored best and the new result, each limited to 0..kMaxStars
-// (a stored value comes from the settings store and is not trusted).
-int bestStars(int stored, int earned);
-
 }  // namespace shape_rules

@@ -103,17 +103,3 @@ TEST(StarRule, OutOfRangeInputIsMadeSoundFirst) {
       {0, 0, -5, 3},
   });
 }
-
-TEST(StarRule, BestStarsKeepTheHigherResult) {
-  struct Case {
-    int stored;
-    int earned;
-    int best;
-  };
-  const std::vector<Case> cases = {
-      {3, 1, 3},  {1, 2, 2}, {0, 0, 0}, {2, 2, 2}, {9, 1, 3},  // a stored value out of range is limited to 3
-      {-4, 1, 1},                                              // and a negative one to 0
-      {0, 7, 3},
-  };
-  for (const Case& c : cases) EXPECT_EQ(bestStars(c.stored, c.earned), c.best) << c.stored << " " << c.earned;
-}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "eng/layer.h"
+#include "frame/game_mode.h"
+
+class CompleteScreen;
+class LeftPanel;
+
+// The frame of one level of a learning or play series, for any game: the side panel and the hidden result
+// popup of the series, the start and wrong voices, the end of a solved level (stars, the side panel out of
+// sight, the next lock, the popup, the best stars never lowered) and the back key to the mode menu. A board
+// keeps one and calls it from its own steps.
+class LevelEnd {
+ public:
+  // Stars of a solved level from the wrong checks before it and the level clock.
+  using StarRule = int (*)(int wrongChecks, int minutes, int seconds);
+
+  // The program-wide variables a series keeps its scene's nodes and results in, and its rule.
+  struct Series {
+    Game game;
+    Mode mode;  // Learning or Play: also the side panel's type
+    LeftPanel** panel;
+    CompleteScreen** popup;
+    int* stars;  // stars of the last solved level of the series; may be null
+    StarRule starRule;
+  };
+
+  // A solved level: the level played (its lock and best-star keys), the level index the popup's Next opens
+  // (stored in Pass_View_No) and what the star rule reads.
+  struct Solved {
+    int level;
+    int nextView;
+    int wrongChecks;
+    int minutes;
+    int seconds;
+  };
+
+  explicit LevelEnd(const Series& series) : series_(series) {}
+
+  // Switches the owner's back key on, adds the side panel (shown) and the hidden result popup at the
+  // game's drawing orders, and keeps both in the series' variables. False when either cannot be built.
+  bool build(eng::Layer& owner);
+
+  LeftPanel* panel() const { return panel_; }
+  // Null once the popup has handed over to the set-completed popup.
+  CompleteScreen* popup() const;
+  int stars() const { return stars_; }
+  const Series& series() const { return series_; }
+
+  // The first level of a series greets the player when touch comes on.
+  void startVoice(int level) const;
+  void wrongVoice() const;
+
+  // The end of a solved level: the stars, the side panel out of sight, the next lock opened (flushed), the
+  // popup opened with the time of the clock keys, the best stars kept (flushed).
+  void end(const Solved& solved);
+  // Opens the result popup at the time of the clock keys: this series' code, the view Next opens, the stars.
+  void showResult(int nextView, int stars) const;
+  // Stores the level's best stars: never lowered, flushed.
+  void keepBestStars(int level) const;
+
+  // Stops every sound and opens the mode menu at once; the owner's back key goes off once it is on its way.
+  void backKey() const;
+
+ private:
+  Series series_;
+  eng::Layer* owner_ = nullptr;
+  LeftPanel* panel_ = nullptr;
+  int stars_ = 0;
+};
+
+// The best stars to keep: the higher of the stored best and the new result, each limited to 0..3 (a stored
+// value comes from the settings store and is not trusted).
+int bestStars(int stored, int earned);

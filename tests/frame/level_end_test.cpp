@@ -1,0 +1,111 @@
+#include "frame/level_end.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "eng/director.h"
+#include "frame/complete_screen.h"
+#include "frame/game_state.h"
+#include "frame/left_panel.h"
+#include "frame/level_screen_2.h"
+#include "frame/run_keys.h"
+#include "frame/settings_keys.h"
+#include "harness.h"
+
+using eng::Layer;
+using eng::Ref;
+
+namespace {
+
+// Any star rule: the fewer wrong checks, the more stars; the clock is what the rule saw.
+int minutesSeen = -1;
+int secondsSeen = -1;
+int starsByWrongChecks(int wrongChecks, int minutes, int seconds) {
+  minutesSeen = minutes;
+  secondsSeen = seconds;
+  return 3 - wrongChecks;
+}
+
+// A board of a game that is not Shape Sums: a bare layer composing the level end.
+class SubtractLevel : public Layer {
+ public:
+  static Ref<SubtractLevel> create() { return Ref<SubtractLevel>(new SubtractLevel()); }
+  void onBackKey() override { levelEnd.backKey(); }
+  LevelEnd levelEnd{{Game::DoruduRedi, Mode::Play, &Sub_Play_LeftPanel, &CS_Play, nullptr, &starsByWrongChecks}};
+};
+
+struct LevelEndTest : ::testing::Test {
+  void SetUp() override {
+    game_state::reset();
+    run_keys::reset(h.settings());
+    level = SubtractLevel::create();
+    ASSERT_TRUE(level->levelEnd.build(*level));
+    h.run(eng::Scene::holding(level));
+    h.advanceTicks(1);
+  }
+  test::Harness h;
+  Ref<SubtractLevel> level;
+};
+
+}  // namespace
+
+TEST_F(LevelEndTest, BuildsTheSeriesPanelAndHiddenPopupAtTheGamesOrders) {
+  LeftPanel* panel = level->levelEnd.panel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(Sub_Play_LeftPanel, panel);
+  EXPECT_EQ(panel->PanelType, LeftPanel::Panel_Play);
+  EXPECT_EQ(panel->zOrder(), 500);
+  EXPECT_TRUE(panel->isVisible());
+  ASSERT_NE(CS_Play, nullptr);
+  EXPECT_EQ(level->levelEnd.popup(), CS_Play);
+  EXPECT_EQ(CS_Play->zOrder(), CompleteScreen::kDoruduRediZ);
+  EXPECT_FALSE(CS_Play->Opened);
+  EXPECT_TRUE(level->isBackKeyEnabled());
+}
+
+TEST_F(LevelEndTest, ASolvedLevelOpensTheNextLockAndTheGamesPopupAndKeepsTheBest) {
+  eng::Settings& store = h.settings();
+  store.setInt(keys::kTimeChallengeM, 2);
+  store.setInt(keys::kTimeChallengeS, 7);
+  const std::string best = keys::levelBestStars(3, 3, 4);
+  store.setInt(best, 3);
+  level->levelEnd.end({4, 5, 1, 0, 33});
+  EXPECT_EQ(minutesSeen, 0);
+  EXPECT_EQ(secondsSeen, 33);
+  EXPECT_EQ(level->levelEnd.stars(), 2);
+  EXPECT_TRUE(store.getBool(keys::levelLock(3, keys::lockNumber(3, 4) + 1)));
+  EXPECT_FALSE(store.getBool(keys::levelLock(1, keys::lockNumber(3, 4) + 1))) << "another game's lock";
+  EXPECT_EQ(store.getInt(best), 3) << "a best of 3 is never lowered";
+  EXPECT_EQ(level->levelEnd.panel()->position().x, 100000);
+  ASSERT_TRUE(CS_Play->Opened);
+  EXPECT_EQ(Pass_Bunch_No, 11);
+  EXPECT_EQ(Pass_View_No, 5);
+  EXPECT_EQ(CS_Play->Stars, 2);
+
+  // Both writes were flushed: a fresh store read from the file sees them.
+  EXPECT_FALSE(store.hasUnflushedChanges());
+  eng::Settings reread(store.path());
+  EXPECT_TRUE(reread.getBool(keys::levelLock(3, keys::lockNumber(3, 4) + 1)));
+  EXPECT_EQ(reread.getInt(best), 3);
+}
+
+TEST_F(LevelEndTest, TheBackKeyOpensTheModeMenuOnce) {
+  h.back();
+  h.advanceTicks(1);
+  EXPECT_NE(dynamic_cast<LevelScreen_2*>(h.layer()), nullptr);
+}
+
+TEST(BestStars, KeepTheHigherResult) {
+  struct Case {
+    int stored;
+    int earned;
+    int best;
+  };
+  const std::vector<Case> cases = {
+      {3, 1, 3},  {1, 2, 2}, {0, 0, 0}, {2, 2, 2}, {9, 1, 3},  // a stored value out of range is limited to 3
+      {-4, 1, 1},                                              // and a negative one to 0
+      {0, 7, 3},
+  };
+  for (const Case& c : cases) EXPECT_EQ(bestStars(c.stored, c.earned), c.best) << c.stored << " " << c.earned;
+}

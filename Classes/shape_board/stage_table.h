@@ -5,6 +5,8 @@
 namespace shape_rules {
 
 constexpr int kStageCount = 14;
+// The time challenge plays only the first six.
+constexpr int kTimeChallengeStages = 6;
 constexpr int kMaxSlots = 5;
 
 enum class Layout { Leaf, CircleChain, RectangleChain, Hexagon };

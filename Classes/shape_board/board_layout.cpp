@@ -212,15 +212,78 @@ void applyLearningDifferences(BoardLayout& layout) {
   }
 }
 
+// Both challenges lay the first board out on the second leaf board's places, with its tile labels and badge
+// labels, and the cross badges' image shown.
+void layOutLikeStage7(BoardLayout& layout) {
+  layout.slots = kLeafSlots7;
+  layout.trays = kLeafTrays7;
+  layout.numberLabelPoint = kCentre;
+  layout.crossBadgeOpacity = 255;
+  layout.crossBadgeZ = 0;
+  layout.sumLabelPoint = kCentre;
+  layout.crossLabelPoint = kAboveCentre;
+}
+
+void applyTimeChallengeDifferences(BoardLayout& layout) {
+  const shape_rules::Stage& stage = *layout.stage;
+  layout.targetBoard = {480, 800};
+  layout.targetLabelOffsetY = -5;
+  layout.tickMenu = {605, 704};
+  layout.swapSeconds = layout.bumpedHomeSeconds = 0.15;
+  layout.hexagonJellyOnFreeDrop = true;
+  layout.sumLabelZ = 100;
+  layout.crossBadgeFirst = true;  // so a group's sum badge shows over its cross badge
+  switch (stage.layout) {
+    case Layout::Leaf: layOutLikeStage7(layout); break;
+    case Layout::CircleChain:
+      layout.badges[2].cross = {822, 311};
+      layout.sumBadgeZ = 100;
+      break;
+    case Layout::RectangleChain: layout.sumBadgeZ = 100; break;
+    case Layout::Hexagon:
+      layout.numberLabelPoint = kAboveCentre;
+      layout.movedHints = {{2, stage.form == 1 ? Vec2{750, 606} : Vec2{760, 616}}};
+      break;
+  }
+}
+
+void applyLightningDifferences(BoardLayout& layout) {
+  layout.targetLabelOffsetY = -5;
+  if (layout.stage->layout != Layout::Leaf) return;
+  if (layout.stage->number == 1) {
+    layOutLikeStage7(layout);
+    layout.crossBadgeFirst = false;
+    layout.sumBadgeZ = 0;
+  }
+  // The lower squares' badges stand further in.
+  layout.badges[2] = {{411, 395}, {448, 426}};
+  layout.badges[3] = {{795, 395}, {827, 426}};
+}
+
 constexpr int kLearningViews = 6;
+
+int lastStageOf(BoardMode mode) {
+  switch (mode) {
+    case BoardMode::Learning: return kLearningViews;
+    case BoardMode::TimeChallenge: return shape_rules::kTimeChallengeStages;
+    case BoardMode::Play:
+    case BoardMode::Lightning: break;
+  }
+  return shape_rules::kStageCount;
+}
 
 }  // namespace
 
 std::optional<BoardLayout> boardLayout(BoardMode mode, int stageNumber) {
   const shape_rules::Stage* stage = shape_rules::findStage(stageNumber);
-  if (!stage || (mode == BoardMode::Learning && stageNumber > kLearningViews)) return std::nullopt;
+  if (!stage || stageNumber > lastStageOf(mode)) return std::nullopt;
   BoardLayout layout = playLayout(*stage);
-  if (mode == BoardMode::Learning) applyLearningDifferences(layout);
+  switch (mode) {
+    case BoardMode::Learning: applyLearningDifferences(layout); break;
+    case BoardMode::TimeChallenge: applyTimeChallengeDifferences(layout); break;
+    case BoardMode::Lightning: applyLightningDifferences(layout); break;
+    case BoardMode::Play: break;
+  }
   return layout;
 }
 

@@ -40,6 +40,12 @@ struct BadgePair {
   eng::Vec2 cross;
 };
 
+// A hint bubble that opens somewhere else than the hint table says.
+struct HintPlace {
+  int group = 0;
+  eng::Vec2 at;
+};
+
 // Everything a board scene needs to lay out and run one stage, as data: the modes differ only in these
 // values. Positions are design units; entry k - 1 of a list belongs to node k, nodes past the list stay
 // parked.
@@ -76,7 +82,9 @@ struct BoardLayout {
   bool crossBadgeFirst = false;          // the cross badge of a pair is added before its sum badge
   std::uint8_t crossBadgeOpacity = 255;  // the badge image only; its "x" keeps full opacity
   InnerPoint sumLabelPoint;
+  int sumLabelZ = 0;  // the sum's z inside its badge
   InnerPoint crossLabelPoint{2, 10};
+  std::vector<HintPlace> movedHints;
 
   // Entry timeline.
   ShapePop shapePop = ShapePop::Square;
@@ -98,10 +106,10 @@ struct BoardLayout {
   double bumpInSeconds = 0.3;      // that tray tile into the slot
 };
 
-enum class BoardMode { Learning, Play };
+enum class BoardMode { Learning, Play, TimeChallenge, Lightning };
 
-// The layout of a stage in a mode: the play series has stages 1..14, the learning stage the views 1..6.
-// Nothing outside those.
+// The layout of a stage in a mode: the play series and the lightning run have stages 1..14, the learning
+// stage the views 1..6, the time challenge stages 1..6. Nothing outside those.
 std::optional<BoardLayout> boardLayout(BoardMode mode, int stage);
 
 }  // namespace shape_board

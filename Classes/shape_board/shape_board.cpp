@@ -194,7 +194,7 @@ void ShapeBoard::buildGroupShapes() {
     sumText->setScale(0.8f * POSSCALE);
     sumText->setColor({0, 0, 0});
     sumText->setPosition(innerPoint(layout_.sumLabelPoint, sum->contentSize()));
-    sum->addChild(sumText);
+    sum->addChild(sumText, layout_.sumLabelZ);
     Ref<BitmapLabel> crossText = BitmapLabel::create("x", kFont);
     crossText->setScale(0.4f * POSSCALE);
     crossText->setPosition(innerPoint(layout_.crossLabelPoint, cross->contentSize()));

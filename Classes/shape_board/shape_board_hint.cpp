@@ -58,7 +58,11 @@ void ShapeBoard::showBubble(const shape_rules::Hint& hint) {
       setDesignScale(equationLabel_, 0.7f, 1);
       break;
   }
-  bubble->setPosition(designPoint({hint.position.x, hint.position.y}));
+  Vec2 at{hint.position.x, hint.position.y};
+  for (const HintPlace& moved : layout_.movedHints) {
+    if (moved.group == hint.group) at = moved.at;
+  }
+  bubble->setPosition(designPoint(at));
   bubble->stopAllActions();
   bubble->runAction(easeBackOut(scaleToDesign(0.2, width, kOpenHeight)));
 }

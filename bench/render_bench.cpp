@@ -1,7 +1,9 @@
-// The cost of drawing one 1024 x 768 frame of a busy screen through the software renderer: a full-screen
-// background, 200 sprites, 50 TrueType labels and 2 particle systems in full flow.
+// The cost of drawing one 1024 x 768 frame of a busy screen through the software renderer (a full-screen
+// background, 200 sprites, 50 TrueType labels and 2 particle systems in full flow), and of a screenshot of it.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "eng/headless.h"
 #include "eng/label.h"
 #include "eng/particles.h"
+#include "eng/picture.h"
 #include "eng/sdl_renderer.h"
 #include "eng/sprite.h"
 
@@ -45,13 +48,18 @@ eng::Ref<eng::Scene> busyScene() {
   return scene;
 }
 
-void BM_BusyFrame(benchmark::State& state) {
-  eng::HeadlessHost host;
+void runBusyScene(eng::HeadlessHost& host) {
   eng::Director& d = eng::director();
   d.assets().setRoot(GLIMBERY_BENCH_ASSETS);
   d.assets().loadManifest(GLIMBERY_BENCH_ASSETS "/manifest");
   d.runWithScene(busyScene());
   host.advanceSeconds(0.5);  // the particles are in full flow
+}
+
+void BM_BusyFrame(benchmark::State& state) {
+  eng::HeadlessHost host;
+  runBusyScene(host);
+  eng::Director& d = eng::director();
   auto renderer = eng::SdlRenderer::createOffscreen();
   if (!renderer) {
     state.SkipWithError("no offscreen image");
@@ -69,6 +77,23 @@ void BM_BusyFrame(benchmark::State& state) {
   state.counters["particles"] = particles;
 }
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond);
+
+// A whole screenshot as the runner's `shot` takes it: a fresh renderer, the frame, the PNG file.
+void BM_FrameScreenshot(benchmark::State& state) {
+  eng::HeadlessHost host;
+  runBusyScene(host);
+  char path[] = "/tmp/render_bench_XXXXXX.png";
+  const int fd = mkstemps(path, 4);
+  if (fd < 0) {
+    state.SkipWithError("no temporary file");
+    return;
+  }
+  close(fd);
+  for (auto _ : state)
+    if (!eng::saveFrameAsPng(path)) state.SkipWithError("the shot was not written");
+  std::remove(path);
+}
+BENCHMARK(BM_FrameScreenshot)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "eng/recording_audio.h"
+#include "eng/sdl_renderer.h"
 
 namespace eng {
 
@@ -62,6 +63,8 @@ void Director::setAudio(std::unique_ptr<Audio> audio) {
 void Director::setHostBridge(std::unique_ptr<HostBridge> bridge) {
   hostBridge_ = bridge ? std::move(bridge) : std::make_unique<LoggingHostBridge>();
 }
+
+void Director::setPictureRenderer(std::unique_ptr<SdlRenderer> renderer) { pictureRenderer_ = std::move(renderer); }
 
 Vec2 Director::windowToDesign(Vec2 w) const {
   return {w.x * kDesignSize.width / frameSize_.width,

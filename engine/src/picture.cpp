@@ -8,10 +8,16 @@ namespace eng {
 
 namespace {
 
-// Pictures are rare (a screenshot, a share), so each gets its own renderer and texture cache.
+// Decoding the images is most of a picture's cost, so every picture reuses the director's renderer.
+SdlRenderer* pictureRenderer() {
+  Director& d = director();
+  if (!d.pictureRenderer()) d.setPictureRenderer(SdlRenderer::createOffscreen());
+  return d.pictureRenderer();
+}
+
 template <class Draw>
 bool savePicture(const std::string& path, Draw draw) {
-  auto renderer = SdlRenderer::createOffscreen();
+  SdlRenderer* renderer = pictureRenderer();
   if (!renderer) return false;
   renderer->clear({0, 0, 0, 0});
   draw(*renderer);

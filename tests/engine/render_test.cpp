@@ -60,6 +60,35 @@ TEST_F(Render, SavedPictureShowsTheSpriteOnATransparentCanvas) {
     EXPECT_TRUE(colourNear(test::pixelAt(argb.get(), outside), kTransparent)) << outside.x << "," << outside.y;
 }
 
+// The file holds exactly the pixels drawn, translucent ones included, whatever the compression.
+TEST_F(Render, SavedPictureHoldsEveryPixelAsDrawn) {
+  writeImage("ramp.png", 300, 200, [](int x, int y) {
+    return Color4{uint8_t(x), uint8_t(y), uint8_t(x ^ y), uint8_t(x * 7 + y)};
+  });
+  add("ramp.png", {400, 300})->setRotation(10);
+  add("halves.png", {600, 500})->setOpacity(100);
+  const std::string path = assets_.file("exact.png");
+  ASSERT_TRUE(saveNodeAsPng(scene_, path));
+
+  test::SurfacePtr loaded(IMG_Load(path.c_str()), &SDL_FreeSurface);
+  ASSERT_TRUE(loaded) << SDL_GetError();
+  EXPECT_TRUE(SDL_ISPIXELFORMAT_ALPHA(loaded->format->format));
+  test::SurfacePtr file(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), &SDL_FreeSurface);
+  const test::SurfacePtr drawn = render(scene_);
+  ASSERT_TRUE(file && drawn);
+  ASSERT_EQ(file->w, drawn->w);
+  ASSERT_EQ(file->h, drawn->h);
+  int differing = 0, translucent = 0;
+  for (int y = 0; y < drawn->h; ++y)
+    for (int x = 0; x < drawn->w; ++x) {
+      const Uint32 want = static_cast<const Uint32*>(drawn->pixels)[y * (drawn->pitch / 4) + x];
+      differing += static_cast<const Uint32*>(file->pixels)[y * (file->pitch / 4) + x] != want;
+      translucent += (want >> 24) > 0 && (want >> 24) < 255;
+    }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(translucent, 10000);
+}
+
 struct Placement {
   const char* name;
   Vec2 position, anchor;

@@ -19,6 +19,8 @@
 
 namespace eng {
 
+class SdlRenderer;
+
 // Owns the running scene, the frame loop and the services. One tick, in order: run the host callbacks and
 // deliver queued input; run due timers; step actions; apply a pending scene change; release nodes removed
 // during the tick; draw.
@@ -80,6 +82,9 @@ class Director {
   // A logging one until a host installs its own; null restores that default.
   HostBridge& hostBridge() { return *hostBridge_; }
   void setHostBridge(std::unique_ptr<HostBridge> bridge);
+  // Pictures are drawn with one renderer kept for them, so a picture decodes no image the last one did.
+  SdlRenderer* pictureRenderer() const { return pictureRenderer_.get(); }
+  void setPictureRenderer(std::unique_ptr<SdlRenderer> renderer);
 
   // Keeps a removed node alive until the end of the tick, so a callback may remove its own node.
   void releaseLater(Ref<Node> node) { graveyard_.push_back(std::move(node)); }
@@ -126,6 +131,7 @@ class Director {
   std::unique_ptr<Settings> settings_;
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<HostBridge> hostBridge_;
+  std::unique_ptr<SdlRenderer> pictureRenderer_;
 };
 
 inline Director& director() { return Director::instance(); }

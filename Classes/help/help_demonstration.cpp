@@ -5,6 +5,7 @@
 #include "frame/jelly_effects.h"
 #include "frame/layout.h"
 #include "frame/node_building.h"
+#include "help/help_nodes.h"
 
 using namespace eng;
 
@@ -12,8 +13,9 @@ namespace help_demo {
 
 namespace {
 
+using help_nodes::scaled;
+
 constexpr char kFont[] = "Cars";
-constexpr Color3 kBlack{0, 0, 0};
 constexpr float kTileFontSize = 40;
 constexpr float kPopStep = 0.3f;
 constexpr float kPopDelay = 0.6f;
@@ -108,8 +110,6 @@ const Demonstration* demonstrationOf(int game) {
   }
 }
 
-Vec2 scaled(Vec2 design) { return {design.x * POSX, design.y * POSY}; }
-
 ActionRef scaleStep(double seconds, float sx, float sy) { return scaleTo(seconds, sx * POSX, sy * POSY); }
 
 ActionRef pulse(float swell, double step) {
@@ -123,11 +123,7 @@ ActionRef squash() {
 }
 
 Label* addText(Node* parent, const char* text, float fontSize, Vec2 at) {
-  Label* label = nodes::adopt(parent, Label::create(text, kFont, fontSize));
-  if (!label) return nullptr;
-  label->setColor(kBlack);
-  label->setPosition(at);
-  return label;
+  return help_nodes::addBlackLabel(parent, text, kFont, fontSize, at);
 }
 
 Sprite* addTile(Node* content, const TileLook& look, const Tile& tile) {
@@ -181,9 +177,8 @@ bool add(int game, Node* content, Label* title, Nodes& made) {
   if (demo->title && title) title->setString(demo->title);
   if (demo->targetPlate && !(made.targetPlate = addTargetPlate(content))) return false;
   for (const Picture& picture : demo->pictures) {
-    Sprite* sprite = nodes::adopt(content, Sprite::create(picture.image), picture.z);
+    Sprite* sprite = help_nodes::addSprite(content, picture.image, picture.at, picture.z);
     if (!sprite) return false;
-    sprite->setPosition(scaled(picture.at));
     sprite->setScale(picture.sx * POSX, picture.sy * POSY);
     made.pictures.push_back(sprite);
   }

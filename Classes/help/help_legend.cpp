@@ -5,6 +5,7 @@
 #include "frame/game_state.h"
 #include "frame/layout.h"
 #include "frame/node_building.h"
+#include "help/help_nodes.h"
 #include "help/help_screen.h"
 
 using namespace eng;
@@ -17,12 +18,10 @@ constexpr int kTimeChallenge = 2;
 constexpr int kPlaySeries = 3;
 constexpr int kLightning = 4;
 
-Vec2 scaled(float x, float y) { return {x * POSX, y * POSY}; }
+Vec2 scaled(float x, float y) { return help_nodes::scaled({x, y}); }
 
 Sprite* addSprite(Node* parent, const char* image, float x, float y) {
-  Sprite* sprite = nodes::adopt(parent, Sprite::create(image));
-  if (sprite) sprite->setPosition(scaled(x, y));
-  return sprite;
+  return help_nodes::addSprite(parent, image, {x, y});
 }
 
 // A label on an arrow, at an offset from the arrow's origin.
@@ -56,11 +55,10 @@ bool HelpScreen::Add_Legend(int modeNumber) {
   Clock_Plate->setScale(POSX, 0.9f * POSY);
   Legend_Clock->runAction(wobble());
   const Size plate = Clock_Plate->contentSize();
-  Clock_Text = nodes::adopt(Clock_Plate, Label::create("00:00", kFont, kFontSize));
+  Clock_Text =
+      help_nodes::addBlackLabel(Clock_Plate, "00:00", kFont, kFontSize, {plate.width / 1.5f, plate.height / 2.5f});
   Timer_Arrow = addSprite(content, "helpscreen_arrow.png", 211, 657);
   if (!Clock_Text || !Timer_Arrow) return false;
-  Clock_Text->setColor({0, 0, 0});
-  Clock_Text->setPosition(plate.width / 1.5f, plate.height / 2.5f);
   Timer_Label = addCaption(Timer_Arrow, "timer", 20, -30);
   if (!Timer_Label) return false;
   Timer_Label->runAction(beat());

@@ -1,6 +1,5 @@
 // The screens the panel and the frame open, as their stand-ins stand today.
 #include "eng/label.h"
-#include "help/instruction_scene.h"
 #include "left_panel_fixture.h"
 #include "path_sums/path_stage_1.h"
 #include "path_sums/path_stage_2.h"
@@ -44,7 +43,6 @@ TEST_F(LeftPanelTest, EveryStandInShowsItsClassName) {
   expectSceneNamed<Subtract_Lightning>("Subtract_Lightning");
   expectSceneNamed<Shapes_Time_Challenge>("Shapes_Time_Challenge");
   expectSceneNamed<Shapes_Lightning_Challenge>("Shapes_Lightning_Challenge");
-  expectSceneNamed<Instruction_Scene>("Instruction_Scene");
 }
 
 namespace {

@@ -7,7 +7,7 @@
 #include "frame/game_state.h"
 #include "frame/jelly_effects.h"
 #include "frame/layout.h"
-#include "frame/settings_keys.h"
+#include "frame/run_state.h"
 
 using namespace eng;
 
@@ -55,7 +55,7 @@ void CompleteScreen::Call_CompleteScreen(int minutes, int seconds, int code, int
   Panel_Layer->runAction(sequence(
       {delay(kPanelOpensAfter), spawn({rotateTo(kPanelOpening, 0), easeBackOut(scaleTo(kPanelOpening, 1, 1))})}));
 
-  if (director().settings().getInt(keys::kTimeChallengeHeart) == 0) {
+  if (RunState().hearts() == 0) {
     Show_Lost();
     return;
   }

@@ -9,7 +9,7 @@
 #include "frame/layout.h"
 #include "frame/level_completed_glimbery_quest.h"
 #include "frame/level_screen_2.h"
-#include "frame/settings_keys.h"
+#include "frame/run_state.h"
 #include "path_sums/path_stage_1.h"
 #include "path_sums/path_stage_3.h"
 #include "puzzle_sums/subtract_learn.h"
@@ -23,7 +23,6 @@ namespace {
 
 constexpr double kFade = 1.0;
 constexpr double kPulseStep = 0.2;
-constexpr int kFullHearts = 3;
 
 // What becomes of this popup when the set-completed popup takes over after a series' last level.
 enum class Handover { RemoveThis, StopStars, KeepStars };
@@ -47,12 +46,6 @@ const Series* seriesOf(int code) {
   return nullptr;
 }
 
-void store(const char* key, int value) {
-  Settings& settings = director().settings();
-  settings.setInt(key, value);
-  settings.flush();
-}
-
 }  // namespace
 
 bool CompleteScreen::Press(MenuItem* item, float pulseX, float pulseY) {
@@ -69,14 +62,14 @@ bool CompleteScreen::Press(MenuItem* item, float pulseX, float pulseY) {
 
 void CompleteScreen::MenuAction() {
   if (!Press(Level_Item, 1.0f, 1.1f)) return;
-  store(keys::kTimeChallengeHeart, kFullHearts);
+  RunState().setHearts(RunState::kFullHearts);
   bool series = OpenSixOrFourTeenLevelScreen == 1 || OpenSixOrFourTeenLevelScreen == 3;
   director().replaceScene(series ? FinalLevelsToOpenGame::scene() : LevelScreen_2::scene(), kFade);
 }
 
 void CompleteScreen::NextAction() {
   if (!Press(Next_Item, 1.1f, 1.0f)) return;
-  store(keys::kTimeChallengeHeart, kFullHearts);
+  RunState().setHearts(RunState::kFullHearts);
   Pending_Action = kPendingNext;
   Navigation();
 }
@@ -89,14 +82,14 @@ void CompleteScreen::ReplayAction() {
 
 void CompleteScreen::Replay_Step_Back() {
   Pass_View_No -= 1;
-  Settings& settings = director().settings();
-  int level = settings.getInt(keys::kTimeChallengeLevel);
+  RunState run;
+  int level = run.level();
   // A lost level is played again with full hearts and the same level count; a won one counts again.
-  if (settings.getInt(keys::kTimeChallengeHeart) == 0)
-    store(keys::kTimeChallengeHeart, kFullHearts);
+  if (run.hearts() == 0)
+    run.setHearts(RunState::kFullHearts);
   else
     level -= 1;
-  store(keys::kTimeChallengeLevel, level);
+  run.setLevel(level);
 }
 
 void CompleteScreen::Navigation() {

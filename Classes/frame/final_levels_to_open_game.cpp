@@ -10,7 +10,9 @@
 #include "frame/layout.h"
 #include "frame/level_screen_2.h"
 #include "frame/node_building.h"
+#include "frame/run_state.h"
 #include "frame/star_sums.h"
+#include "frame/stored_numbers.h"
 #include "path_sums/path_stage_1.h"
 #include "path_sums/path_stage_3.h"
 #include "puzzle_sums/subtract_learn.h"
@@ -120,10 +122,9 @@ bool FinalLevelsToOpenGame::Build_Total() {
 void FinalLevelsToOpenGame::Raise_Drawn_Stars(int game, int series, int levels) {
   Settings& store = director().settings();
   for (int level = 1; level <= levels; ++level) {
-    const int best = store.getInt(keys::levelBestStars(game, series, level));
-    const std::string drawn = keys::levelShownStars(game, series, level);
-    if (best > store.getInt(drawn)) {
-      store.setInt(drawn, best);
+    const int best = stored::levelBestStars(store, game, series, level);
+    if (best > stored::levelShownStars(store, game, series, level)) {
+      store.setInt(keys::levelShownStars(game, series, level), best);
       store.flush();
     }
   }
@@ -161,7 +162,7 @@ bool FinalLevelsToOpenGame::Build_Level(int game, int series, int level) {
   Star_Strips[i] = strip;
   Number_Labels[i] = number;
 
-  Show_Earned_Stars(level, director().settings().getInt(keys::levelShownStars(game, series, level)));
+  Show_Earned_Stars(level, stored::levelShownStars(director().settings(), game, series, level));
   if (!isLevelOpen(game, series, level)) {
     button->setOpacity(kLockedOpacity);
     log(LogLevel::Debug, "Level %d is locked", level);
@@ -205,9 +206,7 @@ void FinalLevelsToOpenGame::Navigation() {
   const int level = InnerLevelNumber;
   if (levelsShown(game, series) == 0) return;
   if (series == kPlay) {
-    Settings& store = director().settings();
-    store.setInt(keys::kTimeChallengeLevel, level);
-    store.flush();
+    RunState().setLevel(level);
   }
   // Shape Sums and Zuza Viva scenes play level Pass_View_No + 1, Dorudu Redi scenes level Pass_View_No.
   Pass_View_No = game == kDoruduRedi ? level : level - 1;

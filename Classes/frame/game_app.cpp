@@ -5,7 +5,7 @@
 #include "frame/game_state.h"
 #include "frame/hello_world.h"
 #include "frame/language.h"
-#include "frame/run_keys.h"
+#include "frame/run_state.h"
 #include "frame/settings_keys.h"
 
 namespace {
@@ -58,8 +58,8 @@ bool GameApp::applicationDidFinishLaunching() {
   resetRecordsOnFirstLaunch(store);
   resetShownStars(store, 1, keys::kLearningLevels);
   resetShownStars(store, 3, keys::kPlayLevels);
-  run_keys::reset(store);
-  run_keys::clearHelpFlags(store);
+  RunState(store).startNewRun();
+  clearHelpFlags(store);
   resetLocksOnFirstLaunch(store);
   openFirstLevels(store);
   director.runWithScene(HelloWorld::scene());

@@ -103,7 +103,4 @@ class LeftPanel : public eng::Layer {
   void Lose_Last_Heart();
   bool Takes_Touches() const;
   void Take_Touch(const eng::TouchSet& touches);
-
-  static int Stored(const char* key);
-  static void Store(const char* key, int value);
 };

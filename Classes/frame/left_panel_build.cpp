@@ -8,7 +8,7 @@
 #include "frame/layout.h"
 #include "frame/left_panel.h"
 #include "frame/node_building.h"
-#include "frame/settings_keys.h"
+#include "frame/run_state.h"
 #include "frame/text_format.h"
 
 using namespace eng;
@@ -47,8 +47,8 @@ struct LabelRow {
   const char* placeholder;  // null: the button has no label
   Placed at;
   const char* format;
-  const char* key;
-  bool logged;  // writes "Star = %d" with the value it shows
+  int (RunState::*value)() const;  // the run number it shows
+  bool logged;                     // writes "Star = %d" with the value it shows
 };
 
 struct ButtonRow {
@@ -70,29 +70,29 @@ constexpr LabelRow kNoLabel{nullptr, {}, nullptr, nullptr, false};
 const ButtonRow kButtons[] = {
   {1, Role::Help,         "CS_Help.png",     Top,    2, 0.3,      kNoIcon, kNoLabel},
   {1, Role::FirstCounter, kBlankButton,      Top,    3, kNoPopIn, {kStarIcon, {1.3f, 3.1f, 2.2f}},
-                                                                  {"x0", {0.22f, 1.7f, 2.5f}, "x %d", keys::kTimeChallengeStar, true}},
+                                                                  {"x0", {0.22f, 1.7f, 2.5f}, "x %d", &RunState::stars, true}},
   {1, Role::LevelCounter, kBlankButton,      Middle, 2, kNoPopIn, kNoIcon,
-                                                                  {"2/3", {0.22f, 2, 2.4f}, "%d/3", keys::kTimeChallengeLevel, false}},
+                                                                  {"2/3", {0.22f, 2, 2.4f}, "%d/3", &RunState::level, false}},
   {1, Role::Hint,         "CS_Hint_Off.png", Middle, 1, 0.5,      kNoIcon, kNoLabel},
 
   {2, Role::FirstCounter, kBlankButton,      Top,    3, 0.3,      {kStarIcon, {1.3f, 3.1f, 2.1f}},
-                                                                  {"x0", {0.33f, 1.7f, 2.5f}, "x %d", keys::kTimeChallengeStar, true}},
+                                                                  {"x0", {0.33f, 1.7f, 2.5f}, "x %d", &RunState::stars, true}},
   {2, Role::LevelCounter, kBlankButton,      Middle, 2, 0.5,      kNoIcon,
-                                                                  {"2/3", {0.33f, 2, 2.4f}, "%d/3", keys::kTimeChallengeLevel, false}},
+                                                                  {"2/3", {0.33f, 2, 2.4f}, "%d/3", &RunState::level, false}},
   {2, Role::Hint,         "CS_Hint_Off.png", Bottom, 1, 0.7,      kNoIcon, kNoLabel},
 
   {3, Role::FirstCounter, kBlankButton,      Top,    1, 0.3,      {kHeartIcon, {1.3f, 3.1f, 2.2f}},
-                                                                  {"x3", {0.33f, 1.7f, 2.6f}, "x %d", keys::kTimeChallengeHeart, true}},
+                                                                  {"x3", {0.33f, 1.7f, 2.6f}, "x %d", &RunState::hearts, true}},
   {3, Role::LevelCounter, kBlankButton,      Middle, 1, 0.5,      kNoIcon,
-                                                                  {"2/14", {0.33f, 2, 2.4f}, "%d/14", keys::kTimeChallengeLevel, false}},
+                                                                  {"2/14", {0.33f, 2, 2.4f}, "%d/14", &RunState::level, false}},
   {3, Role::Hint,         "CS_Hint_Off.png", Bottom, 1, 0.7,      kNoIcon, kNoLabel},
 
   {4, Role::FirstCounter, kBlankButton,      Top,    1, 0.3,      {kStarIcon, {1.3f, 3.1f, 2.2f}},
-                                                                  {"x0", {0.33f, 1.7f, 2.5f}, "x %d", keys::kTimeChallengeStar, true}},
+                                                                  {"x0", {0.33f, 1.7f, 2.5f}, "x %d", &RunState::stars, true}},
   {4, Role::LivesCounter, kBlankButton,      Middle, 1, 0.5,      {kHeartIcon, {1, 2.9f, 2.1f}},
-                                                                  {"x0", {0.33f, 1.7f, 2.6f}, "x %d", keys::kTimeChallengeHeart, false}},
+                                                                  {"x0", {0.33f, 1.7f, 2.6f}, "x %d", &RunState::hearts, false}},
   {4, Role::LevelCounter, kBlankButton,      Bottom, 1, 0.7,      kNoIcon,
-                                                                  {"0", {0.33f, 2, 2.4f}, "%d", keys::kTimeChallengeLevel, false}},
+                                                                  {"0", {0.33f, 2, 2.4f}, "%d", &RunState::level, false}},
   {4, Role::Hint,         "CS_Hint_Off.png", Bottom, 1, kNoPopIn, kNoIcon, kNoLabel},
 };
 // clang-format on
@@ -203,7 +203,7 @@ void LeftPanel::Which_Panel(int type) {
     if (row.label.placeholder) {
       label = addLabel(button, row.label.placeholder, 500 * POSX, TextAlignment::Left, 2);
       place(label, button, row.label.at);
-      int value = Stored(row.label.key);
+      const int value = (RunState().*row.label.value)();
       label->setString(textf(row.label.format, value));
       if (row.label.logged) log(LogLevel::Debug, "Star = %d", value);
     }
@@ -229,6 +229,7 @@ void LeftPanel::Which_Panel(int type) {
     Minutes_Label->setString(textf("%d :", 0));
     Seconds_Label->setString(textf("%d", 0));
   } else {
-    Show_Clock(Stored(keys::kTimeChallengeM), Stored(keys::kTimeChallengeS));
+    const RunState run;
+    Show_Clock(run.minutes(), run.seconds());
   }
 }

@@ -9,7 +9,7 @@
 #include "frame/layout.h"
 #include "frame/left_panel.h"
 #include "frame/lightning_run_owner.h"
-#include "frame/settings_keys.h"
+#include "frame/run_state.h"
 #include "frame/text_format.h"
 #include "frame/voice_tables.h"
 
@@ -20,20 +20,7 @@ namespace {
 constexpr double kClockTick = 1.0;
 constexpr int kHurryUpSecond = 20;
 
-int storedSeconds() {
-  Settings& store = director().settings();
-  return store.getInt(keys::kTimeChallengeM) * 60 + store.getInt(keys::kTimeChallengeS);
-}
-
 }  // namespace
-
-int LeftPanel::Stored(const char* key) { return director().settings().getInt(key); }
-
-void LeftPanel::Store(const char* key, int value) {
-  Settings& store = director().settings();
-  store.setInt(key, value);
-  store.flush();
-}
 
 LeftPanel::Callback LeftPanel::Tick() const {
   return PanelType == Panel_Lightning ? &LeftPanel::Timer_Method_Reverse : &LeftPanel::Timer_Method;
@@ -44,7 +31,7 @@ void LeftPanel::Start_Clock() {
     Clock_Was_Running = true;  // the popup's Play starts it
     return;
   }
-  if (PanelType == Panel_Lightning && storedSeconds() <= 0) {
+  if (PanelType == Panel_Lightning && RunState().totalSeconds() <= 0) {
     // Started with no time left: it must not count below zero, and the run's end is not this call's to make.
     log(LogLevel::Info, "Count-down not started: no time left");
     return;
@@ -68,17 +55,16 @@ void LeftPanel::Show_Clock(int minutes, int seconds) {
 void LeftPanel::Set_Clock(int totalSeconds) {
   int minutes = totalSeconds / 60, seconds = totalSeconds % 60;
   Show_Clock(minutes, seconds);
-  Store(keys::kTimeChallengeS, seconds);
-  Store(keys::kTimeChallengeM, minutes);
+  RunState().setClock(minutes, seconds);
 }
 
-void LeftPanel::Timer_Method() { Set_Clock(storedSeconds() + 1); }
+void LeftPanel::Timer_Method() { Set_Clock(RunState().totalSeconds() + 1); }
 
 void LeftPanel::Timer_Method_Reverse() {
   // The hurry-up voice comes as the clock leaves :20, in every minute.
-  if (Stored(keys::kTimeChallengeS) == kHurryUpSecond && !Vocal_Flag)
+  if (RunState().seconds() == kHurryUpSecond && !Vocal_Flag)
     director().audio().playEffect(voices::pick(voices::kHurryUp));
-  int left = std::max(0, storedSeconds() - 1);
+  int left = std::max(0, RunState().totalSeconds() - 1);
   Set_Clock(left);
   if (left > 0) return;
   End_Run();

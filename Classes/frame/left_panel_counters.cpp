@@ -4,7 +4,7 @@
 #include "frame/jelly_effects.h"
 #include "frame/layout.h"
 #include "frame/left_panel.h"
-#include "frame/settings_keys.h"
+#include "frame/run_state.h"
 #include "frame/text_format.h"
 
 using namespace eng;
@@ -38,8 +38,9 @@ void LeftPanel::Star_Inc_Action(int n) {
 
 void LeftPanel::Star_Inc() {
   director().audio().playEffect("sparkle.mp3");
-  int stars = Stored(keys::kTimeChallengeStar) + 1;
-  Store(keys::kTimeChallengeStar, stars);
+  RunState run;
+  const int stars = run.stars() + 1;
+  run.setStars(stars);
   if (First_Label) First_Label->setString(textf("x %d", stars));
   Star_Burst->setPosition(kStarCounter);
   Star_Burst->stopSystem();
@@ -47,7 +48,8 @@ void LeftPanel::Star_Inc() {
 }
 
 void LeftPanel::Heart_Dec() {
-  int hearts = Stored(keys::kTimeChallengeHeart);
+  RunState run;
+  const int hearts = run.hearts();
   if (PanelType == Panel_Lightning) {
     if (Hearts_Gone) return;
     if (hearts <= 1) {
@@ -56,19 +58,19 @@ void LeftPanel::Heart_Dec() {
     }
     if (hearts == 2) director().audio().playEffect("one step wrong and you want be able to clear the level.mp3");
     pulseHeart(Lives_Icon);
-    Store(keys::kTimeChallengeHeart, hearts - 1);
+    run.setHearts(hearts - 1);
     Lives_Label->setString(textf("x %d", hearts - 1));
     return;
   }
   if (hearts <= 0) return;
   pulseHeart(First_Icon);
-  Store(keys::kTimeChallengeHeart, hearts - 1);
+  run.setHearts(hearts - 1);
   if (First_Label) First_Label->setString(textf("x %d", hearts - 1));
 }
 
 void LeftPanel::Lose_Last_Heart() {
   Hearts_Gone = 1;
-  Store(keys::kTimeChallengeHeart, 0);
+  RunState().setHearts(0);
   Lives_Label->setString(textf("x %d", 0));
   scheduleOnce(&LeftPanel::HeartFail, kHeartFailAfter);
   unschedule(&LeftPanel::Timer_Method_Reverse);

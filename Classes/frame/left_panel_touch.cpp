@@ -4,7 +4,7 @@
 #include "frame/button_sound.h"
 #include "frame/left_panel.h"
 #include "frame/pause_screen.h"
-#include "frame/settings_keys.h"
+#include "frame/run_state.h"
 #include "help/instruction_scene.h"
 
 using namespace eng;
@@ -42,9 +42,7 @@ void LeftPanel::touchesBegan(const TouchSet& touches) {
   if (hits(Hint_Button, Touch_Point)) {
     if (!Hint_Active) return;
     playButtonSound();
-    Settings& store = director().settings();
-    store.setBool(keys::kTimeChallengeHintOn, true);
-    store.flush();
+    RunState().setHintRequested(true);
     Hint_Off();
     return;
   }

@@ -7,6 +7,7 @@
 #include "frame/final_levels_to_open_game.h"
 #include "frame/game_state.h"
 #include "frame/layout.h"
+#include "frame/run_state.h"
 #include "frame/settings_keys.h"
 #include "frame/star_sums.h"
 #include "frame/text_format.h"
@@ -141,9 +142,7 @@ void LevelCompleted_GlimberyQuest::Action_Menu() {
 
 void LevelCompleted_GlimberyQuest::Action_Replay() {
   playButtonSound();
-  Settings& store = director().settings();
-  store.setInt(keys::kTimeChallengeLevel, 1);
-  store.flush();
+  RunState().setLevel(1);
   if (which_main_view < 1 || which_main_view > keys::kGames) return;
 
   const SeriesScenes& scenes = kSeriesScenes[which_main_view - 1];

@@ -6,7 +6,9 @@
 #include "frame/demo_class.h"
 #include "frame/game_state.h"
 #include "frame/mode_scenes.h"
+#include "frame/run_state.h"
 #include "frame/settings_keys.h"
+#include "frame/stored_numbers.h"
 #include "frame/text_format.h"
 
 using namespace eng;
@@ -14,9 +16,8 @@ using namespace eng;
 namespace {
 
 constexpr float kCaptionLanguage3 = 0.7f;
-constexpr int kHeartsOfARun = 3;
 
-int storedBest() { return director().settings().getInt(keys::lightningHighScoreStars(which_main_view)); }
+int storedBest() { return stored::lightningHighScoreStars(director().settings(), which_main_view); }
 
 // Kept at once: a record must survive the app being closed before the next flush.
 void storeBest(int stars) {
@@ -54,9 +55,7 @@ bool LevelCompleted_LightingChallenge::init() {
   }
   if (!built) return false;
 
-  Settings& store = director().settings();
-  store.setInt(keys::kTimeChallengeHeart, kHeartsOfARun);
-  store.flush();
+  RunState().setHearts(RunState::kFullHearts);
   return true;
 }
 
@@ -134,12 +133,7 @@ void LevelCompleted_LightingChallenge::Action_Menu() {
 void LevelCompleted_LightingChallenge::Action_Replay() {
   playButtonSound();
   // The count-down starts again at 1:00; the hearts went back to 3 when this popup was built.
-  Settings& store = director().settings();
-  store.setInt(keys::kTimeChallengeLevel, 1);
-  store.setInt(keys::kTimeChallengeS, 0);
-  store.setInt(keys::kTimeChallengeM, 1);
-  store.setInt(keys::kTimeChallengeStar, 0);
-  store.flush();
+  RunState().startLightningRun();
   if (Which_HelpScreen_Selected == 4) Pass_View_No = 0;  // the Shape Sums run starts again at board 1
   popup::openChallenge(&mode_scenes::lightning);
 }

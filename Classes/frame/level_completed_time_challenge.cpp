@@ -6,7 +6,9 @@
 #include "frame/demo_class.h"
 #include "frame/game_state.h"
 #include "frame/mode_scenes.h"
+#include "frame/run_state.h"
 #include "frame/settings_keys.h"
+#include "frame/stored_numbers.h"
 #include "frame/text_format.h"
 
 using namespace eng;
@@ -22,9 +24,8 @@ struct BestTime {
 };
 
 BestTime storedBest() {
-  Settings& store = director().settings();
-  return {store.getInt(keys::timeHighScoreMinutes(which_main_view)),
-          store.getInt(keys::timeHighScoreSeconds(which_main_view))};
+  const stored::Time best = stored::timeHighScore(director().settings(), which_main_view);
+  return {best.minutes, best.seconds};
 }
 
 bool isNewBest(int minutes, int seconds, BestTime best) {
@@ -143,12 +144,6 @@ void LevelCompleted_TimeChallenge::Action_Menu() {
 
 void LevelCompleted_TimeChallenge::Action_Replay() {
   playButtonSound();
-  Settings& store = director().settings();
-  store.setInt(keys::kTimeChallengeS, 0);
-  store.setInt(keys::kTimeChallengeM, 0);
-  store.setInt(keys::kTimeChallengeStar, 0);
-  store.setInt(keys::kTimeChallengeLevel, 1);
-  store.setBool(keys::kTimeChallengeHintOn, false);
-  store.flush();
+  RunState().startNewRun();
   popup::openChallenge(&mode_scenes::timeChallenge);
 }

@@ -9,7 +9,9 @@
 #include "frame/left_panel.h"
 #include "frame/level_screen_2.h"
 #include "frame/menu_screen.h"
+#include "frame/run_state.h"
 #include "frame/settings_keys.h"
+#include "frame/stored_numbers.h"
 
 using namespace eng;
 
@@ -88,17 +90,15 @@ void LevelEnd::end(const Solved& solved) {
 }
 
 void LevelEnd::showResult(int nextView, int stars) const {
-  const Settings& settings = director().settings();
-  if (CompleteScreen* shown = popup()) {
-    shown->Call_CompleteScreen(settings.getInt(keys::kTimeChallengeM), settings.getInt(keys::kTimeChallengeS),
-                               modeCode(series_.game, series_.mode), nextView, stars);
-  }
+  const RunState run;
+  if (CompleteScreen* shown = popup())
+    shown->Call_CompleteScreen(run.minutes(), run.seconds(), modeCode(series_.game, series_.mode), nextView, stars);
 }
 
 void LevelEnd::keepBestStars(int level) const {
   const std::string key = keys::levelBestStars(number(series_.game), number(series_.mode), level);
   Settings& settings = director().settings();
-  const int stored = settings.getInt(key);
+  const int stored = stored::levelBestStars(settings, number(series_.game), number(series_.mode), level);
   settings.setInt(key, bestStars(stored, stars_));
   flushOrWarn(settings);
   log(LogLevel::Debug, "Level %d: previous stars %d, stars earned %d", level, stored, stars_);

@@ -15,7 +15,7 @@
 #include "frame/level_screen.h"
 #include "frame/localised_text.h"
 #include "frame/node_building.h"
-#include "frame/run_keys.h"
+#include "frame/run_state.h"
 #include "frame/settings_keys.h"
 #include "frame/star_sums.h"
 #include "help/help_screen.h"
@@ -107,8 +107,8 @@ void LevelScreen_2::Start_Clean_Run() {
   Path_Stage_2_Completed = 0;
   setBackKeyEnabled(true);
   Settings& store = director().settings();
-  run_keys::reset(store);
-  run_keys::clearHelpFlags(store);
+  RunState(store).startNewRun();
+  clearHelpFlags(store);
 }
 
 bool LevelScreen_2::init() {
@@ -187,10 +187,13 @@ void LevelScreen_2::Selection(MenuItem* item) {
     if (Pick_Tag >= Learning && Pick_Tag <= kModes) Lock_Result = isModeOpen(game, Pick_Tag) ? 1 : 0;
     if (Lock_Result == 1) {
       OpenSixOrFourTeenLevelScreen = Pick_Tag;
-      Settings& store = director().settings();
       // The lightning count-down starts at one minute.
-      store.setInt(keys::kTimeChallengeM, Pick_Tag == Lightning ? 1 : 0);
-      store.flush();
+      RunState run;
+      if (Pick_Tag == Lightning) {
+        run.startLightningRun();
+      } else {
+        run.startNewRun();
+      }
       director().audio().playEffect(kPickSound);
       Add_Flower(kPickFlower, Mode_Menus[Pick_Tag - 1]->position());
       Which_HelpScreen_Selected = 4 * (game - 1) + Pick_Tag;

@@ -3,7 +3,7 @@
 #include "eng/log.h"
 #include "frame/game_state.h"
 #include "frame/pause_screen.h"
-#include "frame/settings_keys.h"
+#include "frame/run_state.h"
 #include "path_sums/path_stage_1.h"
 #include "path_sums/path_stage_2.h"
 #include "path_sums/path_stage_3.h"
@@ -23,25 +23,14 @@ namespace {
 
 constexpr double kImmediate = 0;
 constexpr double kFade = 1.0;
-constexpr int kFullHearts = 3;
 
-void store(const char* key, int value) {
-  Settings& settings = director().settings();
-  settings.setInt(key, value);
-  settings.flush();
-}
-
-void firstLevel() { store(keys::kTimeChallengeLevel, 1); }
-
-// A lightning run counts down from 1:00 at its first level.
-void fullMinute() {
-  store(keys::kTimeChallengeS, 0);
-  store(keys::kTimeChallengeM, 1);
-  firstLevel();
-}
+// How the run keys start again: a series level keeps its level counter, a time challenge starts a new run
+// and a lightning run a new one at 1:00.
+enum class Start { Replay, NewRun, LightningRun };
 
 struct Replay {
   int modeCode;
+  Start start;
   void (*reset)();  // null: the mode needs no more than the run keys
   Ref<Scene> (*scene)();
   double fade;
@@ -50,44 +39,23 @@ struct Replay {
 // The learning stage and the lightning run of Shape Sums step Pass_View_No on when they are built, so one
 // step back shows the same level or board again; the other series read it as it is.
 const Replay kReplays[] = {
-    {1, [] { Pass_View_No -= 1; }, &Shapes_Stage_1::scene, kImmediate},
-    {2,
+    {1, Start::Replay, [] { Pass_View_No -= 1; }, &Shapes_Stage_1::scene, kImmediate},
+    {2, Start::NewRun, [] { Shape_Time_Which_Level = 1; }, &Shapes_Time_Challenge::scene, kImmediate},
+    {3, Start::Replay, nullptr, &Shapes_Play::scene, kImmediate},
+    {4, Start::LightningRun,
      [] {
-       firstLevel();
-       Shape_Time_Which_Level = 1;
-     },
-     &Shapes_Time_Challenge::scene, kImmediate},
-    {3, nullptr, &Shapes_Play::scene, kImmediate},
-    {4,
-     [] {
-       fullMinute();
        Pass_View_No -= 1;
        Shape_Lightining_Which_Level = 1;
      },
      &Shapes_Lightning_Challenge::scene, kImmediate},
-    {5, nullptr, &Path_Stage_1::scene, kFade},
-    {6,
-     [] {
-       firstLevel();
-       Path_Stage_2_Completed = 0;
-     },
-     &Path_Stage_2::scene, kFade},
-    {7, nullptr, &Path_Stage_3::scene, kFade},
-    {8,
-     [] {
-       Path_TimeChallenge_View.fill(0);
-       fullMinute();
-     },
-     &Path_Stage_4::scene, kFade},
-    {9, nullptr, &Subtract_Learn::scene, kImmediate},
-    {10,
-     [] {
-       firstLevel();
-       Sub_TimeChallenge_View.fill(0);
-     },
-     &Subtract_TimeChallenge::scene, kImmediate},
-    {11, nullptr, &Subtract_Play::scene, kImmediate},
-    {12, fullMinute, &Subtract_Lightning::scene, kImmediate},
+    {5, Start::Replay, nullptr, &Path_Stage_1::scene, kFade},
+    {6, Start::NewRun, [] { Path_Stage_2_Completed = 0; }, &Path_Stage_2::scene, kFade},
+    {7, Start::Replay, nullptr, &Path_Stage_3::scene, kFade},
+    {8, Start::LightningRun, [] { Path_TimeChallenge_View.fill(0); }, &Path_Stage_4::scene, kFade},
+    {9, Start::Replay, nullptr, &Subtract_Learn::scene, kImmediate},
+    {10, Start::NewRun, [] { Sub_TimeChallenge_View.fill(0); }, &Subtract_TimeChallenge::scene, kImmediate},
+    {11, Start::Replay, nullptr, &Subtract_Play::scene, kImmediate},
+    {12, Start::LightningRun, nullptr, &Subtract_Lightning::scene, kImmediate},
 };
 
 const Replay* replayOf(int modeCode) {
@@ -96,15 +64,17 @@ const Replay* replayOf(int modeCode) {
   return nullptr;
 }
 
-// The clock at 0:00, no stars, no hint request and, as every replay gives, full hearts; one flush.
-void restartRun() {
-  Settings& settings = director().settings();
-  settings.setInt(keys::kTimeChallengeS, 0);
-  settings.setInt(keys::kTimeChallengeM, 0);
-  settings.setInt(keys::kTimeChallengeStar, 0);
-  settings.setBool(keys::kTimeChallengeHintOn, false);
-  settings.setInt(keys::kTimeChallengeHeart, kFullHearts);
-  settings.flush();
+// The clock, stars, hint request and, as every replay gives, full hearts; one flush.
+void restartRun(Start start) {
+  RunState run;
+  switch (start) {
+    case Start::Replay: run.startReplay(); break;
+    case Start::NewRun: run.startNewRun(); break;
+    case Start::LightningRun:
+      run.startLightningRun();
+      run.setHintRequested(false);
+      break;
+  }
 }
 
 }  // namespace
@@ -120,7 +90,7 @@ void PauseScreen::Action_Replay() {
   }
   Leaving = true;
   Pause_Screen_Active = false;
-  restartRun();
+  restartRun(replay->start);
   if (replay->reset) replay->reset();
   director().replaceScene(replay->scene(), replay->fade);
 }

@@ -2,6 +2,7 @@
 
 #include "frame/game_state.h"
 #include "frame/settings_keys.h"
+#include "frame/stored_numbers.h"
 
 namespace star_sums {
 
@@ -30,8 +31,7 @@ int levelsOf(int series) {
 int seriesBest(const eng::Settings& store, int game, int series) {
   if (!keys::gameKeyNames(game)) return 0;
   int sum = 0;
-  for (int level = 1; level <= levelsOf(series); ++level)
-    sum += store.getInt(keys::levelBestStars(game, series, level));
+  for (int level = 1; level <= levelsOf(series); ++level) sum += stored::levelBestStars(store, game, series, level);
   return sum;
 }
 
@@ -41,8 +41,8 @@ void recountSeries(const eng::Settings& store) {
 
 std::array<int, 4> modeStars(const eng::Settings& store, int game) {
   if (!keys::gameKeyNames(game)) return {};
-  return {seriesBest(store, game, kLearning), store.getInt(keys::runBestStars(game, kTimeChallenge)),
-          seriesBest(store, game, kPlay), store.getInt(keys::runBestStars(game, kLightning))};
+  return {seriesBest(store, game, kLearning), stored::runBestStars(store, game, kTimeChallenge),
+          seriesBest(store, game, kPlay), stored::runBestStars(store, game, kLightning)};
 }
 
 void recountAll(const eng::Settings& store) {

@@ -1,7 +1,7 @@
 #include "eng/director.h"
 #include "frame/layout.h"
 #include "frame/left_panel.h"
-#include "frame/settings_keys.h"
+#include "frame/run_state.h"
 #include "shape_board/board_units.h"
 #include "shape_board/hint_choice.h"
 #include "shape_board/shape_board.h"
@@ -19,11 +19,10 @@ constexpr float kOpenHeight = 1.5f;
 }  // namespace
 
 void ShapeBoard::Check_Hint_On() {
-  Settings& settings = director().settings();
-  if (!settings.getBool(keys::kTimeChallengeHintOn)) return;
+  RunState run;
+  if (!run.hintRequested()) return;
   if (panel_) panel_->Hint_Off();
-  settings.setBool(keys::kTimeChallengeHintOn, false);
-  settings.flush();
+  run.setHintRequested(false);
   Show_Hint();
 }
 

@@ -1,7 +1,5 @@
 #include "shape_board/shape_series_level.h"
 
-#include "eng/director.h"
-#include "eng/log.h"
 #include "shape_board/star_rule.h"
 
 ShapeSeriesLevel::ShapeSeriesLevel(Mode mode, LeftPanel** panel, CompleteScreen** popup, int* stars)
@@ -15,10 +13,4 @@ bool ShapeSeriesLevel::Build_Frame() {
 
 void ShapeSeriesLevel::End_Level() {
   levelEnd_.end({stage().number, stage().number, wrongChecks(), clockMinutes(), clockSeconds()});
-}
-
-void ShapeSeriesLevel::store(const char* key, int value) {
-  eng::Settings& settings = eng::director().settings();
-  settings.setInt(key, value);
-  if (!settings.flush()) eng::log(eng::LogLevel::Error, "Shape Sums: the settings store could not be written");
 }

@@ -30,9 +30,6 @@ class ShapeSeriesLevel : public ShapeBoard {
   void End_Level();
   const LevelEnd& levelEnd() const { return levelEnd_; }
 
-  // Writes a settings key and flushes the store.
-  static void store(const char* key, int value);
-
  private:
   LevelEnd levelEnd_;
 };

@@ -8,7 +8,7 @@
 #include "eng/log.h"
 #include "frame/game_state.h"
 #include "frame/left_panel.h"
-#include "frame/settings_keys.h"
+#include "frame/run_state.h"
 #include "frame/text_format.h"
 
 using namespace eng;
@@ -39,18 +39,18 @@ bool Shapes_Play::init() {
   }
   if (!Build_Frame()) return false;
   LeftPanel* panel = sidePanel();
+  RunState run;
   if (Pass_View_No == kClockResetPassView) {
-    store(keys::kTimeChallengeS, 0);
-    store(keys::kTimeChallengeM, 0);
+    run.setClock(0, 0);
     panel->Stop_Clock();
   }
   log(LogLevel::Debug, "Pass view no: %d", Pass_View_No);
   shape_which_stage = stageNumber;
 
-  store(keys::kTimeChallengeHeart, kHearts);
-  hearts_ = director().settings().getInt(keys::kTimeChallengeHeart);
+  run.setHearts(RunState::kFullHearts);
+  hearts_ = run.hearts();
   if (panel->First_Label) panel->First_Label->setString(textf("x %d", hearts_));
-  store(keys::kTimeChallengeLevel, stageNumber);
+  run.setLevel(stageNumber);
   if (panel->Level_Label) panel->Level_Label->setString(textf("%d/14", stageNumber));
   return Build_Board(*layout);
 }
@@ -81,6 +81,7 @@ void Shapes_Play::Lose_Level() {
 
 void Shapes_Play::Right_Step() {
   sidePanel()->Stop_Clock();
-  store(keys::kTimeChallengeLevel, director().settings().getInt(keys::kTimeChallengeLevel) + 1);
+  RunState run;
+  run.setLevel(run.level() + 1);
   End_Level();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "eng/layer.h"
+#include "frame/run_state.h"
 #include "shape_board/shape_series_level.h"
 
 // The Shape Sums play series: level n is stage n of the fourteen (Pass_View_No holds n - 1), played with
@@ -8,8 +9,6 @@
 // a right check counts the level, opens the next one and shows the stars.
 class Shapes_Play : public ShapeSeriesLevel {
  public:
-  static constexpr int kHearts = 3;
-
   // Nothing when the level cannot be built (a stage outside 1..14 among the reasons).
   static eng::Ref<Shapes_Play> create();
   static eng::Ref<eng::Scene> scene();
@@ -27,5 +26,5 @@ class Shapes_Play : public ShapeSeriesLevel {
  private:
   void Lose_Level();
 
-  int hearts_ = kHearts;
+  int hearts_ = RunState::kFullHearts;
 };

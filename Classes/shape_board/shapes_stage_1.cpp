@@ -5,7 +5,7 @@
 #include "eng/log.h"
 #include "frame/game_state.h"
 #include "frame/left_panel.h"
-#include "frame/settings_keys.h"
+#include "frame/run_state.h"
 
 using namespace eng;
 
@@ -24,8 +24,7 @@ bool Shapes_Stage_1::init() {
   Pass_View_No += 1;
   if (Pass_View_No < 1 || Pass_View_No > kViews) Pass_View_No = 1;
   if (Pass_View_No == 1) {
-    store(keys::kTimeChallengeS, 0);
-    store(keys::kTimeChallengeM, 0);
+    RunState().setClock(0, 0);
   }
   log(LogLevel::Debug, "Pass view no: %d", Pass_View_No);
   shape_which_stage = Pass_View_No;
@@ -35,10 +34,7 @@ bool Shapes_Stage_1::init() {
   return layout && Build_Frame() && Build_Board(*layout);
 }
 
-void Shapes_Stage_1::Clock_Tick_Step() {
-  store(keys::kTimeChallengeS, clockSeconds());
-  store(keys::kTimeChallengeM, clockMinutes());
-}
+void Shapes_Stage_1::Clock_Tick_Step() { RunState().setClock(clockMinutes(), clockSeconds()); }
 
 void Shapes_Stage_1::Right_Step() {
   // Every group's sum shows (a chain's fourth badge stands parked, out of sight).

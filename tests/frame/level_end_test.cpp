@@ -9,7 +9,7 @@
 #include "frame/game_state.h"
 #include "frame/left_panel.h"
 #include "frame/level_screen_2.h"
-#include "frame/run_keys.h"
+#include "frame/run_state.h"
 #include "frame/settings_keys.h"
 #include "harness.h"
 
@@ -38,7 +38,7 @@ class SubtractLevel : public Layer {
 struct LevelEndTest : ::testing::Test {
   void SetUp() override {
     game_state::reset();
-    run_keys::reset(h.settings());
+    RunState(h.settings()).startNewRun();
     level = SubtractLevel::create();
     ASSERT_TRUE(level->levelEnd.build(*level));
     h.run(eng::Scene::holding(level));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "eng/director.h"
 #include "frame/hello_world.h"
 #include "frame/level_screen_2.h"
@@ -116,6 +118,17 @@ TEST_F(LevelScreenTest, EachCardShowsItsGamesStarsOverAllFourModes) {
   EXPECT_EQ(screen->Name_Labels[1]->string(), "Zuza Viva");
   EXPECT_EQ(screen->Name_Labels[2]->string(), "Dorudu Redi");
   for (int game = 1; game <= 3; ++game) EXPECT_EQ(screen->Cards[game - 1]->tag(), game);
+}
+
+TEST_F(LevelScreenTest, HugeStoredBestStarsShowTheHighestValidTotal) {
+  Settings& store = h.settings();
+  for (int level = 1; level <= keys::kLearningLevels; ++level) store.setInt(keys::levelBestStars(1, 1, level), INT_MAX);
+  for (int level = 1; level <= keys::kPlayLevels; ++level) store.setInt(keys::levelBestStars(1, 3, level), INT_MAX);
+  store.setInt(keys::runBestStars(1, 2), INT_MAX);
+  store.setInt(keys::runBestStars(1, 4), INT_MAX);
+  LevelScreen* screen = enter();
+  EXPECT_EQ(screen->Total_Labels[0]->string(), "1068");  // 6 x 3 + 9 + 14 x 3 + 999
+  EXPECT_EQ(TotalStars_Bunch1, 1068);
 }
 
 TEST_F(LevelScreenTest, MusicStartsOnlyWithSoundOn) {

@@ -11,7 +11,7 @@
 #include "eng/director.h"
 #include "frame/complete_screen.h"
 #include "frame/game_state.h"
-#include "frame/run_keys.h"
+#include "frame/run_state.h"
 #include "frame/settings_keys.h"
 #include "frame/voice_tables.h"
 #include "shape_board/group_sums.h"
@@ -31,7 +31,7 @@ struct SeriesFixture : BoardDriver {
   // The run keys as the mode menu leaves them for every mode it opens.
   void SetUp() override {
     BoardDriver::SetUp();
-    run_keys::reset(h.settings());
+    RunState(h.settings()).startNewRun();
   }
 
   ShapeBoard* driven() const override { return dynamic_cast<ShapeBoard*>(h.layer()); }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "eng/settings.h"
+
+// Numbers read back from the settings store are not trusted: a hand-edited or damaged file may hold any
+// int. Every stored number the game computes with is read through one of these, so it is always within
+// its range; an out-of-range value reads as the nearest valid one, with one log line.
+namespace stored {
+
+// Stated bounds.
+inline constexpr int kMaxLevelStars = 3;
+inline constexpr int kMaxMinutes = 99;    // the clocks show two digits of minutes
+inline constexpr int kMaxRunStars = 999;  // stars of one challenge run
+inline constexpr int kMaxLevel = 99;      // the run's level counter; no series or run comes near
+inline constexpr int kMaxHearts = 3;
+inline constexpr int kMaxSeconds = 59;
+
+// The key's value limited to low..high (an absent key reads 0 first).
+int inRange(const eng::Settings& store, const std::string& key, int low, int high);
+
+// Best and drawn stars of a series level: 0..3.
+int levelBestStars(const eng::Settings& store, int game, int series, int level);
+int levelShownStars(const eng::Settings& store, int game, int series, int level);
+// Best stars of a challenge run: a time challenge's three levels 0..9, a lightning run 0..kMaxRunStars.
+int runBestStars(const eng::Settings& store, int game, int mode);
+// Best stars of the lightning result page: 0..kMaxRunStars.
+int lightningHighScoreStars(const eng::Settings& store, int game);
+
+struct Time {
+  int minutes = 0;
+  int seconds = 0;
+};
+// The best time of a game's time challenge; 0:00 is none.
+Time timeHighScore(const eng::Settings& store, int game);
+
+}  // namespace stored

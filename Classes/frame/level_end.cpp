@@ -105,10 +105,16 @@ void LevelEnd::keepBestStars(int level) const {
 }
 
 void LevelEnd::backKey() const {
+  if (owner_) {
+    leaveToModeMenu(*owner_);
+  } else {
+    director().audio().stopAllEffects();
+  }
+}
+
+void leaveToModeMenu(Layer& owner) {
   director().audio().stopAllEffects();
-  if (!owner_) return;
-  // Off once the mode menu is on its way; a second press must not ask for it again.
-  owner_->setBackKeyEnabled(!menu_screen::open<LevelScreen_2>());
+  owner.setBackKeyEnabled(!menu_screen::open<LevelScreen_2>());
 }
 
 int bestStars(int stored, int earned) {

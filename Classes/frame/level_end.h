@@ -69,6 +69,10 @@ class LevelEnd {
   int stars_ = 0;
 };
 
+// A level's back key: stops every sound and opens the mode menu at once; the owner's back key goes off once
+// the menu is on its way, so a second press does not ask for it again.
+void leaveToModeMenu(eng::Layer& owner);
+
 // The best stars to keep: the higher of the stored best and the new result, each limited to 0..3 (a stored
 // value comes from the settings store and is not trusted).
 int bestStars(int stored, int earned);

@@ -1,9 +1,47 @@
 #pragma once
 
-#include "frame/placeholder_screen.h"
+#include <optional>
 
-// Stand-in for the Shape Sums time challenge.
-class Shapes_Time_Challenge : public PlaceholderScreen<Shapes_Time_Challenge> {
+#include "shape_challenges/shape_challenge.h"
+
+class LevelCompleted_TimeChallenge;
+
+// The Shape Sums time challenge: a run of three levels, each a scene of its own on a stage drawn from the
+// first six, against the side panel's count-up clock, which runs on over the three. The level's own
+// stopwatch and wrong checks give its stars; after the third level the run's best total is kept, the play
+// series opens and the time-challenge popup shows the run. Shape_Time_Which_Level is the level to build,
+// Total_Stars_Shape_Level_2 the run's stars so far.
+class Shapes_Time_Challenge : public ShapeChallenge {
  public:
-  static constexpr char kName[] = "Shapes_Time_Challenge";
+  // Nothing when the level cannot be built.
+  static eng::Ref<Shapes_Time_Challenge> create();
+  static eng::Ref<eng::Scene> scene();
+
+  // 4.0 s after the third right check: the best run total, never lowered (flushed).
+  void Check_Total_Stars_Earned();
+  // 0.5 s later: the run is over, the play series opens and the popup shows the run's time and stars.
+  void Replace_To_Level_Screen();
+  // The next level, through a 1.0 s fade.
+  void Replace_Scene();
+
+  int level() const { return level_; }
+  int levelStars() const { return levelStars_; }
+  // Null until the run is over.
+  LevelCompleted_TimeChallenge* resultPopup() const { return popup_; }
+
+ protected:
+  Shapes_Time_Challenge() = default;
+  bool init();
+
+  void Touch_On_Step() override;
+  void Wrong_Step() override;
+  void Right_Step() override;
+
+ private:
+  // Draws the level's stage and gives its layout; level 1 also stops the clock and touch.
+  std::optional<shape_board::BoardLayout> Generate_Random_Pattern();
+
+  int level_ = 1;
+  int levelStars_ = 0;
+  LevelCompleted_TimeChallenge* popup_ = nullptr;
 };

@@ -41,7 +41,6 @@ TEST_F(LeftPanelTest, EveryStandInShowsItsClassName) {
   expectSceneNamed<Subtract_TimeChallenge>("Subtract_TimeChallenge");
   expectSceneNamed<Subtract_Play>("Subtract_Play");
   expectSceneNamed<Subtract_Lightning>("Subtract_Lightning");
-  expectSceneNamed<Shapes_Time_Challenge>("Shapes_Time_Challenge");
   expectSceneNamed<Shapes_Lightning_Challenge>("Shapes_Lightning_Challenge");
 }
 

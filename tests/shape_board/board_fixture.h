@@ -62,9 +62,17 @@ struct BoardDriver : ::testing::Test {
     return {c.x, c.y - 50};
   }
 
+  // Drags quick as a child does when set: a fifth of a second, let go a little off the slot's centre.
+  bool quickDrags = false;
+
   // Drags the tile onto the slot, then waits out the touch lock and the moves.
   void dropOn(int tile, int slot) {
-    h.drag(driven()->numberTile(tile), releaseOver(slot), 0.6);
+    const eng::Vec2 at = releaseOver(slot);
+    if (quickDrags) {
+      h.drag(driven()->numberTile(tile), {at.x + 14, at.y - 9}, 0.2);
+    } else {
+      h.drag(driven()->numberTile(tile), at, 0.6);
+    }
     settle();
   }
   void dropAt(int tile, eng::Vec2 where) {

@@ -111,8 +111,9 @@ struct SeriesFixture : BoardDriver {
     ASSERT_TRUE(driven()->isClosed());
   }
 
-  // Plays the level to a right check after `wrongChecks` wrong ones, with the level clock at m:ss.
-  void playTo(int wrongChecks, int minutes, int seconds) {
+  // Plays the level to a right check after `wrongChecks` wrong ones, with the level clock at m:ss (or, not
+  // exact, at m:ss or later).
+  void playTo(int wrongChecks, int minutes, int seconds, bool exactClock = true) {
     ASSERT_NO_FATAL_FAILURE(waitForTouch());
     const std::vector<int> solution = driven()->stage().solutions.front();
     if (wrongChecks > 0) {
@@ -124,16 +125,18 @@ struct SeriesFixture : BoardDriver {
     } else {
       ASSERT_NO_FATAL_FAILURE(solve());
     }
-    ASSERT_NO_FATAL_FAILURE(waitForClock(minutes, seconds));
+    ASSERT_NO_FATAL_FAILURE(waitForClock(minutes, seconds, exactClock));
     check();
     ASSERT_TRUE(driven()->isClosed());
   }
 
-  // Advances until the level clock reads m:ss; it must not be past that already.
-  void waitForClock(int minutes, int seconds) {
+  // Advances until the level clock reads m:ss; when exact, it must not be past that already.
+  void waitForClock(int minutes, int seconds, bool exact = true) {
     const int target = minutes * 60 + seconds;
     auto now = [this] { return driven()->clockMinutes() * 60 + driven()->clockSeconds(); };
-    ASSERT_LE(now(), target) << "the level took longer than the time asked for";
+    if (exact) {
+      ASSERT_LE(now(), target) << "the level took longer than the time asked for";
+    }
     while (now() < target) h.advanceTicks(1);
   }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/service_fixtures.h"
 #include "program.h"
@@ -80,6 +82,30 @@ TEST_F(RunnerProgram, TheWalkScriptCrossesEveryScreen) {
     EXPECT_EQ(pictureSize(shots_.file(name + ".png")), std::make_pair(1024, 768)) << name;
   EXPECT_EQ(pictureSize(data_.file("Image_Save.png")), std::make_pair(1024, 768));
   EXPECT_TRUE(has(run.output, "SaveImageAndroidJNI")) << run.output;
+}
+
+// The Shape Sums time challenge from the title to its result popup, for a player who has finished the
+// learning series: every screen passes its expect-scene and leaves a picture, and the run opens the play
+// series and keeps its total.
+TEST_F(RunnerProgram, TheChallengesScriptPlaysATimeChallengeToItsPopup) {
+  writeFile(data_.file("UserDefault.xml"),
+            "<?xml version=\"1.0\"?>\n<settings>\n"
+            "  <bool key=\"isGameLaunchFirstTime\" value=\"true\"/>\n"
+            "  <bool key=\"First_Time\" value=\"true\"/>\n"
+            "  <bool key=\"Level_Lock_Shape_1\" value=\"true\"/>\n"
+            "  <bool key=\"Level_Lock_Shape_7\" value=\"true\"/>\n"
+            "</settings>\n");
+  const ProgramRun run = headless({"--script", GLIMBERY_CHALLENGES_SCRIPT});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::vector<std::string> screens = {"00-title",   "01-mode-menu", "02-intro",         "03-help",
+                                            "04-level-1", "07-level-2",   "08-level-2-wrong", "09-level-2-hint",
+                                            "12-level-3", "15-result"};
+  for (const std::string& name : screens)
+    EXPECT_EQ(pictureSize(shots_.file(name + ".png")), std::make_pair(1024, 768)) << name;
+  std::ifstream store(data_.file("UserDefault.xml"));
+  const std::string saved((std::istreambuf_iterator<char>(store)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(has(saved, "key=\"Level_Lock_Shape_8\" value=\"true\"")) << saved;
+  EXPECT_TRUE(has(saved, "key=\"Bunch1_Child_2\" value=\"8\"")) << saved;
 }
 
 TEST_F(RunnerProgram, HeadlessWithoutAScriptRunsFiveSecondsAndSavesTheStore) {

@@ -1,0 +1,116 @@
+#include "shape_challenges/shapes_time_challenge.h"
+
+#include <algorithm>
+
+#include "eng/director.h"
+#include "eng/log.h"
+#include "frame/complete_screen.h"
+#include "frame/game_state.h"
+#include "frame/level_completed_time_challenge.h"
+#include "frame/menu_screen.h"
+#include "frame/settings_keys.h"
+#include "frame/text_format.h"
+#include "shape_board/star_rule.h"
+#include "shape_challenges/challenge_rules.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr int kShapeSums = 1;
+constexpr int kTimeChallenge = 2;
+constexpr int kPlaySeriesLock = 8;
+constexpr int kMaxRunStars = shape_rules::kMaxStars * shape_rules::kTimeChallengeLevels;
+constexpr double kFadeSeconds = 1.0;
+constexpr double kBestTotalDelay = 4.0;
+constexpr double kPopupDelay = 0.5;
+
+}  // namespace
+
+Ref<Shapes_Time_Challenge> Shapes_Time_Challenge::create() {
+  Ref<Shapes_Time_Challenge> level(new Shapes_Time_Challenge());
+  return level->init() ? level : nullptr;
+}
+
+Ref<Scene> Shapes_Time_Challenge::scene() { return Scene::holding(create()); }
+
+bool Shapes_Time_Challenge::init() {
+  // A level no run has (a run left between its last check and its popup) starts a new run.
+  if (Shape_Time_Which_Level < 1 || Shape_Time_Which_Level > shape_rules::kTimeChallengeLevels) {
+    Shape_Time_Which_Level = 1;
+  }
+  level_ = Shape_Time_Which_Level;
+  if (!Build_Panel(LeftPanel::Panel_TimeChallenge, &left_panel)) return false;
+  if (level_ == 1) {
+    store(keys::kTimeChallengeS, 0);
+    store(keys::kTimeChallengeM, 0);
+    Total_Stars_Shape_Level_2 = 0;
+  }
+  if (LeftPanel* panel = sidePanel(); panel->First_Label) {
+    panel->First_Label->setString(textf("x %d", Total_Stars_Shape_Level_2));
+  }
+  const std::optional<shape_board::BoardLayout> layout = Generate_Random_Pattern();
+  return layout && Build_Board(*layout);
+}
+
+std::optional<shape_board::BoardLayout> Shapes_Time_Challenge::Generate_Random_Pattern() {
+  LeftPanel* panel = sidePanel();
+  if (level_ == 1) {
+    panel->Stop_Clock();
+    setTouchEnabled(false);
+  }
+  if (panel->Level_Label) panel->Level_Label->setString(textf("%d/3", level_));
+  const int previous = shape_which_stage;
+  shape_which_stage = shape_rules::drawTimeChallengeStage(level_, previous, [] { return director().random().next(); });
+  log(LogLevel::Debug, "Shape time challenge level %d: stage %d", level_, shape_which_stage);
+  return shape_board::boardLayout(shape_board::BoardMode::TimeChallenge, shape_which_stage);
+}
+
+void Shapes_Time_Challenge::Touch_On_Step() {
+  sidePanel()->Start_Clock();
+  if (level_ == 1) sidePanel()->Startup_Voice();
+}
+
+void Shapes_Time_Challenge::Wrong_Step() { sidePanel()->Wrong_Voice(); }
+
+void Shapes_Time_Challenge::Right_Step() {
+  LeftPanel* panel = sidePanel();
+  Shape_Time_Which_Level = level_ + 1;
+  panel->Appreciation_Voice();
+  levelStars_ = shape_rules::starsFor(wrongChecks(), clockMinutes(), clockSeconds());
+  // The clock stops before the stars fly, so the run's time never counts their flight.
+  panel->Stop_Clock();
+  panel->Star_Inc_Action(levelStars_);
+  Total_Stars_Shape_Level_2 += levelStars_;
+  if (level_ < shape_rules::kTimeChallengeLevels) {
+    scheduleOnce(&Shapes_Time_Challenge::Replace_Scene, levelStars_);
+  } else {
+    scheduleOnce(&Shapes_Time_Challenge::Check_Total_Stars_Earned, kBestTotalDelay);
+  }
+}
+
+void Shapes_Time_Challenge::Check_Total_Stars_Earned() {
+  const std::string key = keys::runBestStars(kShapeSums, kTimeChallenge);
+  const int best = std::max(std::clamp(stored(key.c_str()), 0, kMaxRunStars), Total_Stars_Shape_Level_2);
+  store(key.c_str(), best);
+  scheduleOnce(&Shapes_Time_Challenge::Replace_To_Level_Screen, kPopupDelay);
+}
+
+void Shapes_Time_Challenge::Replace_To_Level_Screen() {
+  Shape_Time_Which_Level = 1;
+  const int minutes = stored(keys::kTimeChallengeM);
+  const int seconds = stored(keys::kTimeChallengeS);
+  Settings& settings = director().settings();
+  settings.setBool(keys::levelLock(kShapeSums, kPlaySeriesLock), true);
+  if (!settings.flush()) log(LogLevel::Error, "Shape time challenge: the settings store could not be written");
+  Ref<LevelCompleted_TimeChallenge> popup = LevelCompleted_TimeChallenge::create();
+  if (!popup) {
+    log(LogLevel::Error, "Shape time challenge: the result popup could not be built");
+    return;
+  }
+  popup->setValues(minutes, seconds, Total_Stars_Shape_Level_2, shape_rules::kTimeChallengeLevels);
+  addChild(popup, CompleteScreen::kShapeSumsZ);
+  popup_ = popup;
+}
+
+void Shapes_Time_Challenge::Replace_Scene() { menu_screen::show(create(), kFadeSeconds); }

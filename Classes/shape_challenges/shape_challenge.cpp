@@ -28,10 +28,7 @@ bool ShapeChallenge::Build_Panel(LeftPanel::Type type, LeftPanel** panel) {
   return true;
 }
 
-void ShapeChallenge::store(const char* key, int value) {
-  Settings& settings = director().settings();
-  settings.setInt(key, value);
-  if (!settings.flush()) log(LogLevel::Error, "Shape Sums challenge: the settings store could not be written");
+void ShapeChallenge::flushRecords() {
+  if (!director().settings().flush())
+    log(LogLevel::Error, "Shape Sums challenge: the settings store could not be written");
 }
-
-int ShapeChallenge::stored(const char* key) { return director().settings().getInt(key); }

@@ -17,7 +17,6 @@ class ShapeChallenge : public ShapeBoard {
   // be built.
   bool Build_Panel(LeftPanel::Type type, LeftPanel** panel);
 
-  // Writes a run key and flushes the store.
-  static void store(const char* key, int value);
-  static int stored(const char* key);
+  // Flushes the records just written (best results, locks); a failure is logged.
+  static void flushRecords();
 };

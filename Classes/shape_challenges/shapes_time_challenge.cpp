@@ -8,7 +8,9 @@
 #include "frame/game_state.h"
 #include "frame/level_completed_time_challenge.h"
 #include "frame/menu_screen.h"
+#include "frame/run_state.h"
 #include "frame/settings_keys.h"
+#include "frame/stored_numbers.h"
 #include "frame/text_format.h"
 #include "shape_board/star_rule.h"
 #include "shape_challenges/challenge_rules.h"
@@ -20,7 +22,6 @@ namespace {
 constexpr int kShapeSums = 1;
 constexpr int kTimeChallenge = 2;
 constexpr int kPlaySeriesLock = 8;
-constexpr int kMaxRunStars = shape_rules::kMaxStars * shape_rules::kTimeChallengeLevels;
 constexpr double kFadeSeconds = 1.0;
 constexpr double kBestTotalDelay = 4.0;
 constexpr double kPopupDelay = 0.5;
@@ -42,8 +43,7 @@ bool Shapes_Time_Challenge::init() {
   level_ = Shape_Time_Which_Level;
   if (!Build_Panel(LeftPanel::Panel_TimeChallenge, &left_panel)) return false;
   if (level_ == 1) {
-    store(keys::kTimeChallengeS, 0);
-    store(keys::kTimeChallengeM, 0);
+    RunState().setClock(0, 0);
     Total_Stars_Shape_Level_2 = 0;
   }
   if (LeftPanel* panel = sidePanel(); panel->First_Label) {
@@ -90,19 +90,20 @@ void Shapes_Time_Challenge::Right_Step() {
 }
 
 void Shapes_Time_Challenge::Check_Total_Stars_Earned() {
-  const std::string key = keys::runBestStars(kShapeSums, kTimeChallenge);
-  const int best = std::max(std::clamp(stored(key.c_str()), 0, kMaxRunStars), Total_Stars_Shape_Level_2);
-  store(key.c_str(), best);
+  Settings& settings = director().settings();
+  const int best = std::max(stored::runBestStars(settings, kShapeSums, kTimeChallenge), Total_Stars_Shape_Level_2);
+  settings.setInt(keys::runBestStars(kShapeSums, kTimeChallenge), best);
+  flushRecords();
   scheduleOnce(&Shapes_Time_Challenge::Replace_To_Level_Screen, kPopupDelay);
 }
 
 void Shapes_Time_Challenge::Replace_To_Level_Screen() {
   Shape_Time_Which_Level = 1;
-  const int minutes = stored(keys::kTimeChallengeM);
-  const int seconds = stored(keys::kTimeChallengeS);
-  Settings& settings = director().settings();
-  settings.setBool(keys::levelLock(kShapeSums, kPlaySeriesLock), true);
-  if (!settings.flush()) log(LogLevel::Error, "Shape time challenge: the settings store could not be written");
+  const RunState run;
+  const int minutes = run.minutes();
+  const int seconds = run.seconds();
+  director().settings().setBool(keys::levelLock(kShapeSums, kPlaySeriesLock), true);
+  flushRecords();
   Ref<LevelCompleted_TimeChallenge> popup = LevelCompleted_TimeChallenge::create();
   if (!popup) {
     log(LogLevel::Error, "Shape time challenge: the result popup could not be built");

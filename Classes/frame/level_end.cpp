@@ -85,14 +85,22 @@ void LevelEnd::end(const Solved& solved) {
                    true);
   flushOrWarn(settings);
 
-  showResult(solved.nextView, stars_);
+  if (series_.timeShown == TimeShown::SolvedTime) {
+    open(solved.minutes, solved.seconds, solved.nextView, stars_);
+  } else {
+    showResult(solved.nextView, stars_);
+  }
   keepBestStars(solved.level);
 }
 
 void LevelEnd::showResult(int nextView, int stars) const {
   const RunState run;
+  open(run.minutes(), run.seconds(), nextView, stars);
+}
+
+void LevelEnd::open(int minutes, int seconds, int nextView, int stars) const {
   if (CompleteScreen* shown = popup())
-    shown->Call_CompleteScreen(run.minutes(), run.seconds(), modeCode(series_.game, series_.mode), nextView, stars);
+    shown->Call_CompleteScreen(minutes, seconds, modeCode(series_.game, series_.mode), nextView, stars);
 }
 
 void LevelEnd::keepBestStars(int level) const {

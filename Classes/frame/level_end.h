@@ -15,6 +15,12 @@ class LevelEnd {
   // Stars of a solved level from the wrong checks before it and the level clock.
   using StarRule = int (*)(int wrongChecks, int minutes, int seconds);
 
+  // The time the result popup shows.
+  enum class TimeShown {
+    ClockKeys,   // the run's clock keys
+    SolvedTime,  // the solved level's own time, as the star rule read it
+  };
+
   // The program-wide variables a series keeps its scene's nodes and results in, and its rule.
   struct Series {
     Game game;
@@ -23,6 +29,7 @@ class LevelEnd {
     CompleteScreen** popup;
     int* stars;  // stars of the last solved level of the series; may be null
     StarRule starRule;
+    TimeShown timeShown = TimeShown::ClockKeys;
   };
 
   // A solved level: the level played (its lock and best-star keys), the level index the popup's Next opens
@@ -52,7 +59,7 @@ class LevelEnd {
   void wrongVoice() const;
 
   // The end of a solved level: the stars, the side panel out of sight, the next lock opened (flushed), the
-  // popup opened with the time of the clock keys, the best stars kept (flushed).
+  // popup opened with the series' time, the best stars kept (flushed).
   void end(const Solved& solved);
   // Opens the result popup at the time of the clock keys: this series' code, the view Next opens, the stars.
   void showResult(int nextView, int stars) const;
@@ -63,6 +70,8 @@ class LevelEnd {
   void backKey() const;
 
  private:
+  void open(int minutes, int seconds, int nextView, int stars) const;
+
   Series series_;
   eng::Layer* owner_ = nullptr;
   LeftPanel* panel_ = nullptr;

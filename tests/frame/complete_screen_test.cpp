@@ -13,6 +13,7 @@
 #include "frame/level_completed_glimbery_quest.h"
 #include "frame/level_screen_2.h"
 #include "frame/settings_keys.h"
+#include "frame/voice_tables.h"
 #include "harness.h"
 #include "path_sums/path_stage_1.h"
 #include "path_sums/path_stage_3.h"
@@ -30,6 +31,17 @@ namespace {
 
 constexpr char kClick[] = "Other button.mp3";
 constexpr char kSparkle[] = "sparkle.mp3";
+
+// The sounds played, less the start voice of a level screen that greets the player as it is built.
+std::vector<std::string> besidesStartVoices(std::vector<std::string> effects) {
+  const voices::Table& start = voices::kStartup;
+  effects.erase(std::remove_if(effects.begin(), effects.end(),
+                               [&](const std::string& e) {
+                                 return std::find(start.lines, start.lines + start.size, e) != start.lines + start.size;
+                               }),
+                effects.end());
+  return effects;
+}
 constexpr char kLost[] = "lost it.mp3";
 const std::vector<std::string> kPraiseSounds = {"great job.mp3", "cleared.mp3", "very good.mp3", "excellent.mp3",
                                                 "superb.mp3"};
@@ -369,7 +381,7 @@ TEST_F(CompleteScreenTest, NextOpensTheSeriesNextLevelWithFullHearts) {
     h.audio().clearCalls();
     h.tap(popup->Next_Item);
 
-    EXPECT_EQ(h.audio().effectsPlayed(), std::vector<std::string>{kClick});
+    EXPECT_EQ(besidesStartVoices(h.audio().effectsPlayed()), std::vector<std::string>{kClick});
     EXPECT_EQ(stored(keys::kTimeChallengeHeart), 3);
     EXPECT_EQ(stored(keys::kTimeChallengeLevel), s.build == Build::PlayStage ? view + 1 : 4);
     EXPECT_FALSE(h.settings().hasUnflushedChanges());
@@ -404,7 +416,7 @@ TEST_F(CompleteScreenTest, ReplayOpensTheSameLevelAgain) {
 
       // The play series' build writes full hearts and its stage, the same level, over the popup's writes.
       const bool playStage = s.build == Build::PlayStage;
-      EXPECT_EQ(h.audio().effectsPlayed(), std::vector<std::string>{kClick});
+      EXPECT_EQ(besidesStartVoices(h.audio().effectsPlayed()), std::vector<std::string>{kClick});
       EXPECT_EQ(Pass_View_No, indexAfterBuild(s, s.lastView - 1));
       EXPECT_EQ(stored(keys::kTimeChallengeHeart), playStage ? 3 : o.heartsAfter);
       EXPECT_EQ(stored(keys::kTimeChallengeLevel), playStage ? s.lastView : o.levelAfter);

@@ -5,7 +5,6 @@
 #include "path_sums/path_stage_2.h"
 #include "path_sums/path_stage_3.h"
 #include "path_sums/path_stage_4.h"
-#include "puzzle_sums/subtract_learn.h"
 #include "puzzle_sums/subtract_lightning.h"
 #include "puzzle_sums/subtract_play.h"
 #include "puzzle_sums/subtract_time_challenge.h"
@@ -37,7 +36,6 @@ TEST_F(LeftPanelTest, EveryStandInShowsItsClassName) {
   expectSceneNamed<Path_Stage_2>("Path_Stage_2");
   expectSceneNamed<Path_Stage_3>("Path_Stage_3");
   expectSceneNamed<Path_Stage_4>("Path_Stage_4");
-  expectSceneNamed<Subtract_Learn>("Subtract_Learn");
   expectSceneNamed<Subtract_TimeChallenge>("Subtract_TimeChallenge");
   expectSceneNamed<Subtract_Play>("Subtract_Play");
   expectSceneNamed<Subtract_Lightning>("Subtract_Lightning");

@@ -1,0 +1,195 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "eng/bitmap_label.h"
+#include "eng/layer.h"
+#include "eng/menu.h"
+#include "eng/particles.h"
+#include "eng/sprite.h"
+#include "frame/drag_follower.h"
+#include "frame/tile_drop.h"
+#include "puzzle_sums/puzzle_table.h"
+
+class LeftPanel;
+
+// How a Dorudu Redi mode's board differs from the others'; everything else is the same board.
+struct SubtractBoardMode {
+  // The learning screen moves tiles into place over 0.2 s and fires the flower of a replace where the
+  // tile sent home lands; the other screens put tiles in place at once, the flower on the slot that takes
+  // the drop, and give the tile sent home its normal size.
+  enum class Drops { Animated, Instant };
+
+  int tickMenuZ = 5;       // 20 puts the tick button above the tiles
+  bool tickBlinks = true;  // "Button Blink 02.mp3" as the tick button pops in at 7.0 s
+  Drops drops = Drops::Instant;
+  bool slidesAway = false;  // a solved board's play area slides 60 to the left
+  subtract_rules::Version version = subtract_rules::Version::Plain;
+};
+
+// The Dorudu Redi board: two column subtractions with blank cells, number tiles in a zig-zag tray, the tick
+// button. One class serves every mode; a mode gives it its data and says what a wrong and a right check
+// lead to.
+//
+// Which tile lies in which answer slot is the board's one record (tile k and slot k are numbered by cell,
+// k + 1 in the record): the tick button, the check and the hint read it, never a tile's position, which
+// may still be moving. The board follows one touch at a time; a solved board is closed: no touches, no
+// checks, no hint poll, no pending touch-on.
+class SubtractBoard : public eng::Layer {
+ public:
+  // Timeline of a board, in seconds after its build.
+  static constexpr double kBoardsIn = 1.0;
+  static constexpr double kCellsIn = 1.5;
+  static constexpr double kSlotsIn = 3.0;
+  static constexpr double kTilesIn = 5.0;
+  static constexpr double kPlayStarts = 7.0;
+  static constexpr double kTouchLock = 0.2;
+
+  // Drawing orders on the screen layer.
+  static constexpr int kBackgroundZ = 1;
+  static constexpr int kPlayAreaZ = 3;
+  static constexpr int kFlowerZ = 50;
+  static constexpr int kPanelZ = 500;
+  static constexpr int kTileZ = 10;
+
+  // The tick button's action: judges a complete board once.
+  void Right_Action();
+  // Every frame after a wrong check, until it serves the side panel's hint request.
+  void Hint_Check();
+
+  const subtract_rules::Puzzle* puzzle() const { return puzzle_; }
+  const tile_drop::Occupancy& occupancy() const { return occupancy_; }
+  // The answer slot tile k lies in (by cell), empty in the tray.
+  std::optional<int> slotOfTile(int tile) const;
+  bool isClosed() const { return closed_; }
+  bool isDragging() const { return follower_.isDragging(); }
+  int wrongChecks() const { return wrongChecks_; }
+  int counterMinutes() const { return counterMinutes_; }
+  int counterSeconds() const { return counterSeconds_; }
+  // The home of tile k: the tray slot it was dealt, in the screen's layout.
+  eng::Vec2 homeOf(int tile) const;
+  // The tray slot dealt to the n-th blank, -1 where there is none.
+  int drawnTraySlot(int n) const { return n >= 0 && n < subtract_rules::kCells ? drawnTraySlots_[n] : -1; }
+
+  // Nodes by cell 0..17 (boards 0 and 1, flowers 1..4); null outside.
+  eng::Layer* playArea() const { return playArea_; }
+  eng::Sprite* board(int b) const { return b == 0 || b == 1 ? boards_[b] : nullptr; }
+  eng::Sprite* digitCell(int k) const { return entry(cells_, k); }
+  eng::BitmapLabel* cellLabel(int k) const { return entry(cellLabels_, k); }
+  eng::Sprite* answerSlot(int k) const { return entry(slots_, k); }
+  eng::Sprite* numberTile(int k) const { return entry(tiles_, k); }
+  eng::BitmapLabel* tileLabel(int k) const { return entry(tileLabels_, k); }
+  eng::Sprite* wrongMark(int k) const { return entry(marks_, k); }
+  eng::MenuItemImage* tickButton() const { return tickButton_; }
+  eng::Menu* tickMenu() const { return tickMenu_; }
+  eng::ParticleSystem* flower(int i) const { return i >= 1 && i <= 4 ? flowers_[i - 1] : nullptr; }
+
+  void touchesBegan(const eng::TouchSet& touches) override;
+  void touchesMoved(const eng::TouchSet& touches) override;
+  void touchesEnded(const eng::TouchSet& touches) override;
+  void touchesCancelled(const eng::TouchSet& touches) override;
+
+ protected:
+  SubtractBoard() = default;
+
+  // Builds the background, the play area of the puzzle (no puzzle: every node, nothing to play), the
+  // flowers, and starts the timeline: entry effects from 1.0 s, touch and the puzzle counter at 7.0 s. Touch
+  // is off until then. False when a node cannot be made.
+  bool Build_Board(const SubtractBoardMode& mode, const subtract_rules::Puzzle* puzzle);
+
+  // The mode's side panel, a child of the screen: it gets the wrong voice, the hint button and the hops.
+  void setSidePanel(LeftPanel* panel) { panel_ = panel; }
+  LeftPanel* sidePanel() const { return panel_; }
+
+  // After a check has shown its wrong marks: the mode's wrong or right consequence. The wrong-check count
+  // is the mode's to raise (a lost level does not count its last check).
+  virtual void Wrong_Check() = 0;
+  virtual void Right_Check() = 0;
+
+  void countWrongCheck() { ++wrongChecks_; }
+  void Start_Hint_Poll() { scheduleEveryTick(&SubtractBoard::Hint_Check); }
+
+  // Ends play for good: a drag goes home, touch off, the tick disabled, and the pending touch-on, the hint
+  // poll and the puzzle counter stopped.
+  void Close_Board();
+  // The solved board's display: tiles and digit cells hop, slots go, the play area may slide away.
+  void Celebrate();
+
+ private:
+  template <class T>
+  static T* entry(const std::array<T*, subtract_rules::kCells>& nodes, int k) {
+    return subtract_rules::isCell(k) ? nodes[k] : nullptr;
+  }
+
+  // Build.
+  bool Create_PlayArea();
+  bool buildBoards();
+  bool buildCells();
+  bool buildTiles();
+  bool buildTick();
+  void fillPuzzle();
+  bool buildFlowers();
+  void scheduleTimeline();
+
+  // Timeline.
+  void Entry_Board_Effect();
+  void Entry_Buttons_Effect();
+  void Entry_EmptyButtons_Effect();
+  void Entry_MoveButtons_Effect();
+  void popIn(const std::array<eng::Sprite*, subtract_rules::kCells>& nodes);
+  void Button_Effect_Sound(eng::Node* node, int data);
+  void TouchOn();
+  void Local_Timer_Start();
+  void Local_Timer();
+
+  // Drag and drop.
+  int tileAt(eng::Vec2 point) const;
+  void pick(int tile, eng::Vec2 point);
+  void follow(eng::Vec2 point);
+  // The slot the tile was released over, none for a drop on nothing.
+  void drop(int tile, std::optional<int> target);
+  std::optional<int> slotMeeting(int tile) const;
+  void place(int tile, eng::Vec2 at, bool resetScale);
+  void sendHome(int tile, double seconds);
+  void Box_Attach_Particle(eng::Vec2 at);
+  void Box_Attach_Particle_2(eng::Vec2 at);
+  void coinFlower(eng::Vec2 at);
+  eng::Vec2 slotPosition(int slot) const;
+  eng::Vec2 fingerPoint(const eng::Touch& touch) const;
+
+  // Check.
+  static constexpr char kTickOffImage[] = "button_correct_disbled.png";
+  static constexpr uint8_t kTickOffOpacity = 150;
+  void Check_All_Number_Placed();
+  void resetTick();
+  void Check_Level_Complete();
+  void Hint_Action();
+  float hopDelay() const;
+
+  SubtractBoardMode mode_;
+  const subtract_rules::Puzzle* puzzle_ = nullptr;
+  subtract_rules::Layout layout_ = subtract_rules::Layout::Normal;
+  tile_drop::Occupancy occupancy_{subtract_rules::kCells};
+  DragFollower follower_;
+  LeftPanel* panel_ = nullptr;
+  bool closed_ = false;
+  int wrongChecks_ = 0;
+  int counterMinutes_ = 0;
+  int counterSeconds_ = 0;
+  std::array<eng::Vec2, subtract_rules::kCells> homes_{};
+  std::array<int, subtract_rules::kCells> drawnTraySlots_{};
+
+  // Nodes; the node tree owns them.
+  eng::Layer* playArea_ = nullptr;
+  std::array<eng::Sprite*, 2> boards_{};
+  std::array<eng::Sprite*, subtract_rules::kCells> cells_{};
+  std::array<eng::BitmapLabel*, subtract_rules::kCells> cellLabels_{};
+  std::array<eng::Sprite*, subtract_rules::kCells> slots_{};
+  std::array<eng::Sprite*, subtract_rules::kCells> tiles_{};
+  std::array<eng::BitmapLabel*, subtract_rules::kCells> tileLabels_{};
+  std::array<eng::Sprite*, subtract_rules::kCells> marks_{};
+  eng::MenuItemImage* tickButton_ = nullptr;
+  eng::Menu* tickMenu_ = nullptr;
+  std::array<eng::ParticleSystem*, 4> flowers_{};
+};

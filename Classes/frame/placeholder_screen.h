@@ -1,13 +1,16 @@
 #pragma once
 
+#include "eng/director.h"
 #include "eng/label.h"
 #include "eng/layer.h"
 #include "eng/log.h"
 #include "frame/layout.h"
+#include "frame/level_screen_2.h"
 #include "frame/lightning_run_owner.h"
 
-// Stands in for a screen that is not built yet: a layer that shows its class name in the middle. Self
-// names itself with `static constexpr char kName[]` and may add nodes by overriding init().
+// Stands in for a screen that is not built yet: a layer that shows its class name in the middle and, as
+// every mode's screen does, leaves for the mode menu on the back key. Self names itself with
+// `static constexpr char kName[]` and may add nodes by overriding init().
 template <class Self>
 class PlaceholderScreen : public eng::Layer {
  public:
@@ -21,12 +24,18 @@ class PlaceholderScreen : public eng::Layer {
 
   static eng::Ref<eng::Scene> scene() { return eng::Scene::holding(create()); }
 
+  void onBackKey() override {
+    setBackKeyEnabled(false);
+    eng::director().replaceScene(LevelScreen_2::scene());
+  }
+
  protected:
   virtual bool init() {
     eng::Ref<eng::Label> name = eng::Label::create(Self::kName, "Arial", 32 * POSSCALE);
     if (!name) return false;
     name->setPosition(512 * POSX, 384 * POSY);
     addChild(name);
+    setBackKeyEnabled(true);
     return true;
   }
 };

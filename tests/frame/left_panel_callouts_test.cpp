@@ -1,5 +1,6 @@
 // The screens the panel and the frame open, as their stand-ins stand today.
 #include "eng/label.h"
+#include "frame/level_screen_2.h"
 #include "left_panel_fixture.h"
 #include "path_sums/path_stage_1.h"
 #include "path_sums/path_stage_2.h"
@@ -40,6 +41,32 @@ TEST_F(LeftPanelTest, EveryStandInShowsItsClassName) {
   expectSceneNamed<Subtract_Play>("Subtract_Play");
   expectSceneNamed<Subtract_Lightning>("Subtract_Lightning");
   expectSceneNamed<Shapes_Lightning_Challenge>("Shapes_Lightning_Challenge");
+}
+
+namespace {
+
+// As every mode's screen, a stand-in leaves for the mode menu on the back key.
+template <class Screen>
+void expectBackLeavesForTheModeMenu(test::Harness& h, const char* name) {
+  SCOPED_TRACE(name);
+  which_main_view = 2;
+  h.run(Screen::scene());
+  h.advanceTicks(1);
+  ASSERT_TRUE(dynamic_cast<Screen*>(h.layer()));
+  h.back();
+  h.advanceTicks(1);
+  EXPECT_TRUE(dynamic_cast<LevelScreen_2*>(h.layer()));
+}
+
+}  // namespace
+
+TEST_F(LeftPanelTest, EveryStandInLeavesForTheModeMenuOnBack) {
+  expectBackLeavesForTheModeMenu<Path_Stage_1>(h, "Path_Stage_1");
+  expectBackLeavesForTheModeMenu<Path_Stage_4>(h, "Path_Stage_4");
+  expectBackLeavesForTheModeMenu<Subtract_Learn>(h, "Subtract_Learn");
+  expectBackLeavesForTheModeMenu<Subtract_TimeChallenge>(h, "Subtract_TimeChallenge");
+  expectBackLeavesForTheModeMenu<Shapes_Time_Challenge>(h, "Shapes_Time_Challenge");
+  expectBackLeavesForTheModeMenu<Shapes_Lightning_Challenge>(h, "Shapes_Lightning_Challenge");
 }
 
 namespace {

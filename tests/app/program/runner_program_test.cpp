@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/service_fixtures.h"
 #include "program.h"
@@ -106,6 +108,22 @@ TEST_F(RunnerProgram, TheChallengesScriptPlaysATimeChallengeToItsPopup) {
   const std::string saved((std::istreambuf_iterator<char>(store)), std::istreambuf_iterator<char>());
   EXPECT_TRUE(has(saved, "key=\"Level_Lock_Shape_8\" value=\"true\"")) << saved;
   EXPECT_TRUE(has(saved, "key=\"Bunch1_Child_2\" value=\"8\"")) << saved;
+}
+
+// From the title into all twelve modes, each through its help page, on a store with every mode open: every
+// expect-scene holds and every help page, first screen and instruction popup leaves its picture.
+TEST_F(RunnerProgram, TheTourEntersEveryModeThroughItsHelpPage) {
+  writeFile(data_.file("UserDefault.xml"), test::readFile(GLIMBERY_TOUR_STORE));
+  const ProgramRun run = headless({"--script", GLIMBERY_TOUR_SCRIPT});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  std::vector<std::string> pictures = {"01-help-over-pause", "01-instruction", "05-instruction", "09-instruction"};
+  for (int code = 1; code <= 12; ++code) {
+    const std::string number = (code < 10 ? "0" : "") + std::to_string(code);
+    pictures.push_back(number + "-help");
+    pictures.push_back(number + "-first-screen");
+  }
+  for (const std::string& name : pictures)
+    EXPECT_EQ(pictureSize(shots_.file(name + ".png")), std::make_pair(1024, 768)) << name;
 }
 
 TEST_F(RunnerProgram, HeadlessWithoutAScriptRunsFiveSecondsAndSavesTheStore) {

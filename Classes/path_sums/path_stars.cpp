@@ -44,14 +44,14 @@ constexpr std::array<Row, 5> kPlayAfter40 = {{
 
 }  // namespace
 
-int pathStars(int minutes, int seconds, int wrongChecks) {
+int pathStars(int wrongChecks, int minutes, int seconds) {
   const Clock c = normalised(minutes, seconds, wrongChecks);
   if ((c.seconds <= 20 && c.wrong == 0) || (c.seconds <= 40 && c.wrong == 1)) return 3;
   const int band = c.seconds <= 20 ? 0 : (c.seconds <= 40 ? 1 : 2);
   return kPathTable[c.minuteRow][band][c.wrong];
 }
 
-int playStars(int minutes, int seconds, int wrongChecks) {
+int playStars(int wrongChecks, int minutes, int seconds) {
   const Clock c = normalised(minutes, seconds, wrongChecks);
   return c.seconds <= 40 ? kPlayWithin40[c.wrong] : kPlayAfter40[c.minuteRow][c.wrong];
 }

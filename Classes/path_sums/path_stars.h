@@ -2,7 +2,7 @@
 
 namespace path_rules {
 
-// Stars 0..3 of a solved board from its puzzle counter (minutes, seconds 0..59) and its wrong checks.
+// Stars 0..3 of a solved board from its wrong checks and its puzzle counter (minutes, seconds 0..59).
 // Both rules read the seconds within the minute; their tables hold cell for cell, also where more time or
 // more wrong checks give more stars. Input is made sound first: negative wrong checks count as none,
 // seconds of 60 or more carry into the minutes, a negative time reads as 0:00.
@@ -16,7 +16,7 @@ namespace path_rules {
 //   2         | 3 3 0 0 0 | 2 3 0 0 0 | 2 0 0 0 0
 //   3 or 4    | 3 3 0 0 0 | 1 3 0 0 0 | 1 0 0 0 0
 //   5 or more | 3 3 0 0 0 | 0 3 0 0 0 | 0 0 0 0 0
-int pathStars(int minutes, int seconds, int wrongChecks);
+int pathStars(int wrongChecks, int minutes, int seconds);
 
 // The play series:
 //
@@ -27,6 +27,6 @@ int pathStars(int minutes, int seconds, int wrongChecks);
 //   s >= 41, m 2      | 2 0 0 0 0
 //   s >= 41, m 3 or 4 | 1 0 0 0 0
 //   s >= 41, m >= 5   | 0 0 0 0 0
-int playStars(int minutes, int seconds, int wrongChecks);
+int playStars(int wrongChecks, int minutes, int seconds);
 
 }  // namespace path_rules

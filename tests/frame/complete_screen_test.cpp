@@ -133,6 +133,7 @@ enum class Build {
   Nothing,       // a stand-in scene
   LearningView,  // steps Pass_View_No on to the view it plays
   PlayStage,     // plays stage Pass_View_No + 1 and writes it to the level key, with full hearts
+  NextLevel,     // plays level Pass_View_No + 1, leaving the index as it is
 };
 
 struct SeriesCase {
@@ -146,7 +147,7 @@ struct SeriesCase {
 const SeriesCase kSeries[] = {
     {1, 6, &is<Shapes_Stage_1>, "Shapes_Stage_1", Build::LearningView},
     {3, 14, &is<Shapes_Play>, "Shapes_Play", Build::PlayStage},
-    {5, 6, &is<Path_Stage_1>, "Path_Stage_1", Build::Nothing},
+    {5, 6, &is<Path_Stage_1>, "Path_Stage_1", Build::NextLevel},
     {7, 14, &is<Path_Stage_3>, "Path_Stage_3", Build::Nothing},
     {9, 7, &is<Subtract_Learn>, "Subtract_Learn", Build::Nothing},
     {11, 15, &is<Subtract_Play>, "Subtract_Play", Build::Nothing},
@@ -155,8 +156,8 @@ const SeriesCase kSeries[] = {
 // Pass_View_No once the series' scene is built from the level index the popup left.
 int indexAfterBuild(const SeriesCase& s, int index) { return s.build == Build::LearningView ? index + 1 : index; }
 
-// The Shape Sums scenes play the level the popup leads to (the stand-ins play none); a play level starts
-// with full hearts.
+// The built scenes play the level the popup leads to (the stand-ins play none); a play level starts with
+// full hearts.
 void expectPlays(const SeriesCase& s, const Layer* screen, int level) {
   EXPECT_EQ(stageShown(screen), s.build == Build::Nothing ? 0 : level);
   EXPECT_EQ(heartsShown(screen), s.build == Build::PlayStage ? 3 : 0);

@@ -2,7 +2,6 @@
 #include "eng/label.h"
 #include "frame/level_screen_2.h"
 #include "left_panel_fixture.h"
-#include "path_sums/path_stage_1.h"
 #include "path_sums/path_stage_2.h"
 #include "path_sums/path_stage_3.h"
 #include "path_sums/path_stage_4.h"
@@ -33,7 +32,6 @@ void expectSceneNamed(const std::string& name) {
 }  // namespace
 
 TEST_F(LeftPanelTest, EveryStandInShowsItsClassName) {
-  expectSceneNamed<Path_Stage_1>("Path_Stage_1");
   expectSceneNamed<Path_Stage_2>("Path_Stage_2");
   expectSceneNamed<Path_Stage_3>("Path_Stage_3");
   expectSceneNamed<Path_Stage_4>("Path_Stage_4");

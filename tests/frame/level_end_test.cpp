@@ -90,6 +90,29 @@ TEST_F(LevelEndTest, ASolvedLevelOpensTheNextLockAndTheGamesPopupAndKeepsTheBest
   EXPECT_EQ(reread.getInt(best), 3);
 }
 
+TEST_F(LevelEndTest, APopupOnTheLevelClockShowsTheTimeTheStarRuleRead) {
+  // A Zuza Viva learning level: its popup shows its own counter, not the clock keys.
+  class PathLevel : public Layer {
+   public:
+    LevelEnd levelEnd{{Game::ZuzaViva, Mode::Learning, &Path_Stage_1_Left_Panel, &cs_path_stage, nullptr,
+                       &starsByWrongChecks, LevelEnd::TimeShown::SolvedTime}};
+  };
+  Ref<PathLevel> path(new PathLevel());
+  ASSERT_TRUE(path->levelEnd.build(*path));
+  h.run(eng::Scene::holding(path));
+  h.advanceTicks(1);
+  h.settings().setInt(keys::kTimeChallengeM, 4);
+  h.settings().setInt(keys::kTimeChallengeS, 44);
+  path->levelEnd.end({2, 2, 0, 1, 7});
+  ASSERT_NE(cs_path_stage, nullptr);
+  ASSERT_TRUE(cs_path_stage->Opened);
+  EXPECT_EQ(Pass_Bunch_No, 5);
+  EXPECT_EQ(cs_path_stage->Minutes_Label->string(), "1 :");
+  EXPECT_EQ(cs_path_stage->Seconds_Label->string(), "07");
+  EXPECT_EQ(path->levelEnd.panel()->zOrder(), 0);
+  EXPECT_EQ(cs_path_stage->zOrder(), CompleteScreen::kZuzaVivaZ);
+}
+
 TEST_F(LevelEndTest, TheBackKeyOpensTheModeMenuOnce) {
   h.back();
   h.advanceTicks(1);

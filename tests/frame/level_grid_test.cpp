@@ -109,11 +109,11 @@ TEST_F(GridTest, PickOpensTheLevelOneSecondLater) {
     bool (*isScene)(Layer*);
     int passViewNo;  // once the scene is built (the learning stage's build adds 1 to what the grid leaves)
     bool fades;
-    int stage, hearts;  // what a Shape Sums level plays and starts with; 0 for the stand-ins
+    int stage, hearts;  // what a built level plays and starts with; 0 for the stand-ins
   } cases[] = {
       {1, kLearning, 2, [](Layer* l) { return dynamic_cast<Shapes_Stage_1*>(l) != nullptr; }, 2, false, 2, 0},
       {1, kPlay, 9, [](Layer* l) { return dynamic_cast<Shapes_Play*>(l) != nullptr; }, 8, true, 9, 3},
-      {2, kLearning, 4, [](Layer* l) { return dynamic_cast<Path_Stage_1*>(l) != nullptr; }, 3, true, 0, 0},
+      {2, kLearning, 4, [](Layer* l) { return dynamic_cast<Path_Stage_1*>(l) != nullptr; }, 3, true, 4, 0},
       {2, kPlay, 14, [](Layer* l) { return dynamic_cast<Path_Stage_3*>(l) != nullptr; }, 13, true, 0, 0},
       {3, kLearning, 4, [](Layer* l) { return dynamic_cast<Subtract_Learn*>(l) != nullptr; }, 4, true, 0, 0},
       {3, kPlay, 1, [](Layer* l) { return dynamic_cast<Subtract_Play*>(l) != nullptr; }, 1, true, 0, 0},

@@ -78,7 +78,7 @@ TEST_F(PauseReplayTest, EachModeStartsAgainFromItsStartWithFullHearts) {
       // The play series' build writes the stage it plays, Pass_View_No + 1, to the level key.
       {3, &is<Shapes_Play>, false, {5, 6, 0, 3, 0, 2, false, false}, 6, 3},
       {4, &is<Shapes_Lightning_Challenge>, false, {4, 1, 1, 3, 1, 2, false, false}, 0, 0},
-      {5, &is<Path_Stage_1>, true, {5, 3, 0, 3, 0, 2, false, false}, 0, 0},
+      {5, &is<Path_Stage_1>, true, {5, 3, 0, 3, 0, 2, false, false}, 6, 0},
       {6, &is<Path_Stage_2>, true, {5, 1, 0, 3, 0, 0, false, false}, 0, 0},
       {7, &is<Path_Stage_3>, true, {5, 3, 0, 3, 0, 2, false, false}, 0, 0},
       {8, &is<Path_Stage_4>, true, {5, 1, 1, 3, 0, 2, true, false}, 0, 0},

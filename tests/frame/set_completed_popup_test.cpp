@@ -148,11 +148,11 @@ TEST(SetCompletedPopup, ReplayStartsTheSeriesAgainAtItsFirstLevel) {
     ScreenCheck opens;  // null: the popup stays
     int passViewNo;     // after Replay, from 4 (with the build of the scene it opens)
     int heartsKey;      // from 2: not the popup's to reset, but the play series' build gives full hearts
-    int stage, hearts;  // what a Shape Sums series level plays and starts with; 0 for the other scenes
+    int stage, hearts;  // what a built series level plays and starts with; 0 for the other scenes
   } cases[] = {
       {1, 1, &is<Shapes_Stage_1>, 1, 2, 1, 0},  // the learning stage's build steps on the 0 the popup leaves
       {1, 3, &is<Shapes_Play>, 0, 3, 1, 3},
-      {2, 1, &is<Path_Stage_1>, 0, 2, 0, 0},
+      {2, 1, &is<Path_Stage_1>, 0, 2, 1, 0},
       {2, 3, &is<Path_Stage_3>, 0, 2, 0, 0},
       {3, 1, &is<Subtract_Learn>, 1, 2, 0, 0},
       {3, 3, &is<Subtract_Play>, 1, 2, 0, 0},

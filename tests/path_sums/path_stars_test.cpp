@@ -31,11 +31,11 @@ std::vector<int> cells(const std::string& printed) {
 int minuteRow(int m) { return m <= 2 ? m : (m <= 4 ? 3 : 4); }
 int column(int w) { return w < 4 ? w : 4; }
 
-using Rule = int (*)(int minutes, int seconds, int wrongChecks);
+using Rule = int (*)(int wrongChecks, int minutes, int seconds);
 
 void expectCases(Rule rule, const std::vector<StarCase>& cases) {
   for (const StarCase& c : cases) {
-    EXPECT_EQ(rule(c.minutes, c.seconds, c.wrong), c.stars) << c.minutes << ":" << c.seconds << " w" << c.wrong;
+    EXPECT_EQ(rule(c.wrong, c.minutes, c.seconds), c.stars) << c.minutes << ":" << c.seconds << " w" << c.wrong;
   }
 }
 
@@ -44,7 +44,7 @@ template <class Expected>
 void expectWholeTable(Rule rule, Expected expected) {
   for (int m = 0; m <= 6; ++m) {
     for (int s = 0; s <= 59; ++s) {
-      for (int w = 0; w <= 5; ++w) ASSERT_EQ(rule(m, s, w), expected(m, s, w)) << m << ":" << s << " w" << w;
+      for (int w = 0; w <= 5; ++w) ASSERT_EQ(rule(w, m, s), expected(m, s, w)) << m << ":" << s << " w" << w;
     }
   }
 }
@@ -105,9 +105,9 @@ TEST(PathStars, PlayRuleOverItsWholeTable) {
 
 TEST(PathStars, UnsoundInputIsMadeSound) {
   for (Rule rule : {&pathStars, &playStars}) {
-    EXPECT_EQ(rule(0, 10, -3), rule(0, 10, 0));
-    EXPECT_EQ(rule(0, 100, 0), rule(1, 40, 0));  // 100 s is 1:40
-    EXPECT_EQ(rule(-1, 0, 0), rule(0, 0, 0));
-    EXPECT_EQ(rule(INT_MAX, 59, INT_MAX), 0);
+    EXPECT_EQ(rule(-3, 0, 10), rule(0, 0, 10));
+    EXPECT_EQ(rule(0, 0, 100), rule(0, 1, 40));  // 100 s is 1:40
+    EXPECT_EQ(rule(0, -1, 0), rule(0, 0, 0));
+    EXPECT_EQ(rule(INT_MAX, INT_MAX, 59), 0);
   }
 }

@@ -1,0 +1,116 @@
+#include "eng/director.h"
+#include "eng/log.h"
+#include "frame/button_sound.h"
+#include "frame/jelly_effects.h"
+#include "frame/left_panel.h"
+#include "frame/run_state.h"
+#include "path_sums/hint_equation.h"
+#include "path_sums/path_board.h"
+#include "path_sums/path_units.h"
+
+using namespace eng;
+using namespace path_board;
+using path_rules::CheckCase;
+
+namespace {
+
+void popTo(Node* node, float sx) {
+  node->stopAllActions();
+  node->runAction(easeBackOut(scaleToLayout(0.2, sx, 1)));
+}
+
+}  // namespace
+
+void PathBoard::Done_Action() {
+  // A solved board takes no second check, and only a full board is judged.
+  if (closed_ || !occupancy_.isComplete()) return;
+  director().audio().playEffect(kButtonSound);
+  resetTick();
+  const CheckCase check = path_rules::checkBoard(puzzle_, numbersInBoxes());
+  log(LogLevel::Debug, "Zuza Viva check: case %d", static_cast<int>(check));
+  if (check == CheckCase::NoBoard) return;
+  if (check == CheckCase::Right) {
+    showSolved();
+    return;
+  }
+  Before_Wrong();
+  showWrong(check);
+}
+
+void PathBoard::showWrong(CheckCase check) {
+  ++wrongCount_;
+  if (panel_) panel_->Wrong_Voice();
+  const path_rules::BoxNumbers numbers = numbersInBoxes();
+  const path_rules::WrongShow show = path_rules::wrongShow(check);
+  const path_rules::HintEquation hint = path_rules::hintEquation(puzzle_, numbers, show.hint, style_.hintRules);
+  if (hint.first) hintLabels_[0]->setString(*hint.first);
+  if (hint.second) hintLabels_[2]->setString(*hint.second);
+  hintLabels_[4]->setString(hint.result);
+  const std::array<int, 4> made = path_rules::lineSums(numbers);
+  for (int i : show.panels) {
+    sumPanelLabels_[i - 1]->setString(std::to_string(made[i - 1]));
+    popTo(sumPanels_[i - 1], 1);
+    popTo(crossBadges_[i - 1], 0.6f);
+  }
+  hintPanel_->setPosition(designPoint(hintPanelAt(show.hint)));
+  if (style_.hintAtOnce) {
+    openHintPanel();
+  } else if (!closed_) {
+    scheduleEveryTick(&PathBoard::Hint_Check);
+    if (panel_) panel_->Hint_On();
+  }
+}
+
+void PathBoard::Hint_Check() {
+  RunState run;
+  if (!run.hintRequested()) return;
+  run.setHintRequested(false);
+  openHintPanel();
+  unschedule(&PathBoard::Hint_Check);
+}
+
+void PathBoard::openHintPanel() {
+  hintPanel_->stopAllActions();
+  hintPanel_->runAction(easeBackOut(scaleToLayout(0.2, 2, 1.5f)));
+}
+
+void PathBoard::showSolved() {
+  Close_Board();
+  tickMenu_->setPosition(kParked);
+  const int lines = puzzle_.isGrid() ? 4 : 2;
+  for (int i = 0; i < lines; ++i) {
+    if (blueLines_[i]) blueLines_[i]->runAction(progressTo(1.5, 100));
+    sumLabels_[i]->runAction(sequence({delay(1.3), scaleTo(0.2, 0.7f), scaleTo(0.2, puzzle_.sumLabelScale)}));
+  }
+  for (int k = 1; k <= path_rules::kMaxTiles; ++k) {
+    Sprite* tile = tiles_[k - 1];
+    // A tile still moving into its box hops there, not where the move left it.
+    if (const std::optional<int> box = occupancy_.slotOf(k); box && !occupancy_.isFixed(k)) {
+      tile->stopAllActions();
+      setLayoutScale(tile, 1, 1);
+      tile->setPosition(boxPosition(*box));
+    }
+    JellyEffects::Jumping_Circle(tile, 0.3f, static_cast<float>(0.05 + 0.15 * director().random().unit()));
+    blankBoxes_[k - 1]->setImage("Path_Stage_1_Blank_Button_Without_Shadow.png");
+  }
+  if (style_.slideAside) {
+    const Vec2 at = boardLayer_->position();
+    boardLayer_->runAction(sequence({delay(1.0), easeBackOut(moveTo(0.5, {at.x - 60 * POSX, at.y}))}));
+  }
+  Count_Start();
+  Solved();
+}
+
+void PathBoard::Count_Start() {
+  stars_ = style_.starRule ? style_.starRule(wrongCount_, counterMinutes_, counterSeconds_) : 0;
+}
+
+void PathBoard::Close_Board() {
+  if (const int tile = drag_.abandon()) drop(tile, std::nullopt);
+  closed_ = true;
+  setTouchEnabled(false);
+  resetTick();
+  unschedule(&PathBoard::settouch_on);
+  unschedule(&PathBoard::Hint_Check);
+  unschedule(&PathBoard::Timer_Method);
+}

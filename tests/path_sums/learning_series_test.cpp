@@ -1,0 +1,181 @@
+// The Zuza Viva learning series played as a child plays it: from the level grid, level after level through
+// the result popup, with the stars and unlocks read back from the store.
+#include "frame/complete_screen.h"
+#include "frame/final_levels_to_open_game.h"
+#include "frame/level_completed_glimbery_quest.h"
+#include "frame/level_screen_2.h"
+#include "frame/settings_keys.h"
+#include "frame/voice_tables.h"
+#include "path_fixture.h"
+#include "path_sums/learning_puzzles.h"
+
+using namespace path_test;
+
+namespace {
+
+constexpr int kZuzaViva = 2;
+constexpr int kLearning = 1;
+
+struct LearningSeries : PathFixture {
+  bool lockOpen(int lock) const { return h.settings().getBool(keys::levelLock(kZuzaViva, lock)); }
+  int bestStars(int level) const { return h.settings().getInt(keys::levelBestStars(kZuzaViva, kLearning, level)); }
+
+  // The popup of the level just ended, once it has swung in and its buttons can be hit.
+  CompleteScreen* unfoldedPopup() {
+    CompleteScreen* popup = learning()->resultPopup();
+    h.advance(1.5);
+    return popup;
+  }
+  void press(eng::MenuItem* item) {
+    h.tap(item);
+    h.advance(1.2);
+  }
+  template <class T>
+  static T* childOf(const eng::Node* parent) {
+    for (const auto& child : parent->children())
+      if (auto* found = dynamic_cast<T*>(child.get())) return found;
+    return nullptr;
+  }
+  int startVoices() const {
+    int count = 0;
+    for (size_t i = 0; i < voices::kStartup.size; ++i) count += played(voices::kStartup.lines[i]);
+    return count;
+  }
+  // A wrong full board of the level: the free boxes filled in reverse solution order, which misses row 1
+  // on every learning level.
+  std::vector<int> wrongFill() const {
+    const path_rules::PathPuzzle& p = board()->puzzle();
+    std::vector<int> numbers;
+    for (int k = p.tileCount; k >= 1; --k) numbers.push_back(p.tileNumber(k));
+    return numbers;
+  }
+};
+
+}  // namespace
+
+TEST_F(LearningSeries, SixLevelsFromTheGridToTheSetCompletedPopup) {
+  h.run(FinalLevelsToOpenGame::scene());
+  h.advance(1.0);
+  auto* grid = dynamic_cast<FinalLevelsToOpenGame*>(h.layer());
+  ASSERT_NE(grid, nullptr);
+  h.tap(grid->Level_Buttons[0]);
+  h.advance(2.2);  // the pick's second, then the fade
+
+  for (int level = 1; level <= path_rules::kLearningLevels; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    ASSERT_NE(learning(), nullptr);
+    EXPECT_EQ(learning()->level(), level);
+    EXPECT_EQ(Pass_View_No, level - 1);
+    EXPECT_EQ(which_main_view, kZuzaViva);
+    EXPECT_EQ(board()->puzzle().sums, path_rules::learningPuzzle(level)->sums);
+    EXPECT_EQ(startVoices(), 1) << "every level greets";
+    h.audio().clearCalls();
+    popIn();
+    ASSERT_NO_FATAL_FAILURE(solve());
+    check();
+    ASSERT_TRUE(board()->isClosed());
+
+    CompleteScreen* popup = unfoldedPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->Opened);
+    EXPECT_EQ(Pass_Bunch_No, 5);
+    EXPECT_EQ(Pass_View_No, level);
+    EXPECT_EQ(popup->Stars, 3) << "solved within 20 s, no wrong check";
+    EXPECT_EQ(bestStars(level), 3);
+    EXPECT_TRUE(lockOpen(level + 1)) << "level 6 opens lock 7, the time challenge";
+    EXPECT_FALSE(lockOpen(level + 2));
+    EXPECT_FALSE(h.settings().hasUnflushedChanges());
+    // The popup shows the level's own counter.
+    EXPECT_EQ(popup->Minutes_Label->string(), "0 :");
+    const int seconds = board()->counterSeconds();
+    EXPECT_EQ(popup->Seconds_Label->string(), (seconds <= 9 ? "0" : "") + std::to_string(seconds));
+    press(popup->Next_Item);
+  }
+  // After level 6 the set-completed popup opens over the last level.
+  ASSERT_NE(learning(), nullptr);
+  EXPECT_EQ(learning()->level(), 6);
+  EXPECT_NE(childOf<LevelCompleted_GlimberyQuest>(learning()), nullptr);
+}
+
+TEST_F(LearningSeries, WrongChecksAndTimeLowerTheStarsAndTheBestIsKept) {
+  struct Case {
+    int wrongChecks;
+    int waitSeconds;  // before the right check
+    int stars;
+    int best;  // stored afterwards, over a best of 2
+  };
+  const Case cases[] = {
+      {0, 0, 3, 3},
+      {1, 30, 3, 3},  // within 40 s with one wrong check
+      {2, 0, 0, 2},   // minute 0, two wrong checks: none, the best of 2 stays
+      {0, 25, 2, 2},  // 0:21-0:40 with none: 2, rewritten equal
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.wrongChecks) + " wrong, " + std::to_string(c.waitSeconds) + " s");
+    h.settings().setInt(keys::levelBestStars(kZuzaViva, kLearning, 1), 2);
+    ASSERT_NO_FATAL_FAILURE(openLevel(1));
+    if (c.wrongChecks > 0) {
+      ASSERT_NO_FATAL_FAILURE(fill(wrongFill()));
+      for (int w = 1; w <= c.wrongChecks; ++w) {
+        check();
+        // A tap on a placed tile drops it again and lights the tick button for the next check.
+        h.tap(board()->numberTile(1));
+        settle();
+      }
+      ASSERT_EQ(board()->wrongChecks(), c.wrongChecks);
+      // Back to the tray, then the solution.
+      for (int k = 1; k <= board()->puzzle().tileCount; ++k) {
+        h.drag(board()->numberTile(k), {420, 120}, 0.1);
+        h.advanceTicks(1);
+      }
+    }
+    ASSERT_NO_FATAL_FAILURE(solve());
+    h.advance(c.waitSeconds);
+    check();
+    ASSERT_TRUE(board()->isClosed());
+    EXPECT_EQ(board()->stars(), c.stars);
+    EXPECT_EQ(learning()->resultPopup()->Stars, c.stars);
+    EXPECT_EQ(bestStars(1), std::max(2, c.stars));
+  }
+}
+
+TEST_F(LearningSeries, ReplayAndLevelLeaveThePopup) {
+  ASSERT_NO_FATAL_FAILURE(openLevel(4));
+  ASSERT_NO_FATAL_FAILURE(solve());
+  check();
+  CompleteScreen* popup = unfoldedPopup();
+  press(popup->Replay_Item);
+  ASSERT_NE(learning(), nullptr);
+  EXPECT_EQ(learning()->level(), 4) << "the same level again";
+
+  popIn();
+  ASSERT_NO_FATAL_FAILURE(solve());
+  check();
+  press(unfoldedPopup()->Level_Item);
+  EXPECT_NE(dynamic_cast<FinalLevelsToOpenGame*>(h.layer()), nullptr);
+}
+
+TEST_F(LearningSeries, TheBackKeyDuringThePopInLeavesAtOnceAndStoresNothing) {
+  Pass_View_No = 2;
+  h.run(Path_Stage_1::scene());
+  h.advance(0.5);
+  h.audio().clearCalls();
+  h.back();
+  h.advanceTicks(1);
+  EXPECT_NE(dynamic_cast<LevelScreen_2*>(h.layer()), nullptr);
+  ASSERT_FALSE(h.audio().calls().empty());
+  EXPECT_EQ(h.audio().calls().front().kind, eng::RecordingAudio::Kind::StopAllEffects);
+  EXPECT_FALSE(lockOpen(4));
+  EXPECT_EQ(bestStars(3), 0);
+}
+
+TEST_F(LearningSeries, ALevelNoOpenerLeavesPlaysTheFirst) {
+  for (int passViewNo : {6, -3, 40}) {
+    Pass_View_No = passViewNo;
+    h.run(Path_Stage_1::scene());
+    h.advanceTicks(1);
+    ASSERT_NE(learning(), nullptr) << passViewNo;
+    EXPECT_EQ(learning()->level(), 1);
+    EXPECT_EQ(board()->puzzle().sums, path_rules::learningPuzzle(1)->sums);
+  }
+}

@@ -2,6 +2,7 @@
 #include "eng/label.h"
 #include "frame/level_screen_2.h"
 #include "left_panel_fixture.h"
+#include "path_sums/path_stage_1.h"
 #include "path_sums/path_stage_2.h"
 #include "path_sums/path_stage_3.h"
 #include "path_sums/path_stage_4.h"

@@ -126,6 +126,23 @@ TEST_F(RunnerProgram, TheTourEntersEveryModeThroughItsHelpPage) {
     EXPECT_EQ(pictureSize(shots_.file(name + ".png")), std::make_pair(1024, 768)) << name;
 }
 
+// Dorudu Redi from the title through a learning level solved by drags to the next level: every screen
+// passes its expect-scene and leaves a picture, and the level's stars and the next lock are stored.
+TEST_F(RunnerProgram, TheDoruduRediScriptSolvesALearningLevel) {
+  const ProgramRun run = headless({"--script", GLIMBERY_DORUDU_SCRIPT});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::vector<std::string> screens = {
+      "01-title",      "02-game-selection",    "03-mode-menu",        "04-help",
+      "05-level-grid", "06-level-1-coming-in", "07-learning-level-1", "08-level-1-filled",
+      "09-result",     "10-learning-level-2"};
+  for (const std::string& name : screens)
+    EXPECT_EQ(pictureSize(shots_.file(name + ".png")), std::make_pair(1024, 768)) << name;
+  std::ifstream store(data_.file("UserDefault.xml"));
+  const std::string saved((std::istreambuf_iterator<char>(store)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(has(saved, "key=\"Bunch3_Child_1_1\" value=\"3\"")) << saved;
+  EXPECT_TRUE(has(saved, "key=\"Level_Lock_Subtract_2\" value=\"true\"")) << saved;
+}
+
 TEST_F(RunnerProgram, HeadlessWithoutAScriptRunsFiveSecondsAndSavesTheStore) {
   const ProgramRun run = headless({});
   EXPECT_EQ(run.exitCode, 0) << run.output;

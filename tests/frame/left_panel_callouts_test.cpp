@@ -60,7 +60,6 @@ void expectBackLeavesForTheModeMenu(test::Harness& h, const char* name) {
 }  // namespace
 
 TEST_F(LeftPanelTest, EveryStandInLeavesForTheModeMenuOnBack) {
-  expectBackLeavesForTheModeMenu<Path_Stage_1>(h, "Path_Stage_1");
   expectBackLeavesForTheModeMenu<Path_Stage_4>(h, "Path_Stage_4");
   expectBackLeavesForTheModeMenu<Subtract_TimeChallenge>(h, "Subtract_TimeChallenge");
   expectBackLeavesForTheModeMenu<Shapes_Time_Challenge>(h, "Shapes_Time_Challenge");

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "frame/level_screen_2.h"
 #include "learn_fixture.h"
 
 using namespace subtract_test;
@@ -160,7 +161,7 @@ TEST_F(LearnBoard, BackKeyLeavesForTheModeMenuAtAnyTime) {
   h.advance(2.0);
   h.back();
   h.advance(0.1);
-  EXPECT_EQ(screen(), nullptr);
+  EXPECT_NE(dynamic_cast<LevelScreen_2*>(h.layer()), nullptr);
   EXPECT_EQ(bestStars(3), 0);
   EXPECT_FALSE(lockOpen(4));
 }

@@ -9,13 +9,8 @@
 #include "frame/layout.h"
 #include "frame/level_completed_glimbery_quest.h"
 #include "frame/level_screen_2.h"
+#include "frame/mode_table.h"
 #include "frame/run_state.h"
-#include "path_sums/path_stage_1.h"
-#include "path_sums/path_stage_3.h"
-#include "puzzle_sums/subtract_learn.h"
-#include "puzzle_sums/subtract_play.h"
-#include "shape_board/shapes_play.h"
-#include "shape_board/shapes_stage_1.h"
 
 using namespace eng;
 
@@ -27,23 +22,17 @@ constexpr double kPulseStep = 0.2;
 // What becomes of this popup when the set-completed popup takes over after a series' last level.
 enum class Handover { RemoveThis, StopStars, KeepStars };
 
-struct Series {
-  int code;
-  int lastView;  // Pass_View_No after the series' last level
-  Ref<Scene> (*scene)();
-  Handover handover;
-};
+// Shape Sums hands over for good; the other games keep their popup under it, a learning series with its
+// stars stopped.
+Handover handoverOf(const mode_table::Row& series) {
+  if (series.game == Game::ShapeSums) return Handover::RemoveThis;
+  return series.mode == Mode::Learning ? Handover::StopStars : Handover::KeepStars;
+}
 
-const Series kSeries[] = {
-    {1, 6, &Shapes_Stage_1::scene, Handover::RemoveThis}, {3, 14, &Shapes_Play::scene, Handover::RemoveThis},
-    {5, 6, &Path_Stage_1::scene, Handover::StopStars},    {7, 14, &Path_Stage_3::scene, Handover::KeepStars},
-    {9, 7, &Subtract_Learn::scene, Handover::StopStars},  {11, 15, &Subtract_Play::scene, Handover::KeepStars},
-};
-
-const Series* seriesOf(int code) {
-  for (const Series& series : kSeries)
-    if (series.code == code) return &series;
-  return nullptr;
+// The series a result popup code belongs to.
+const mode_table::Row* seriesOf(int code) {
+  const mode_table::Row* row = mode_table::find(code);
+  return row && row->popupCode == code ? row : nullptr;
 }
 
 }  // namespace
@@ -63,7 +52,7 @@ bool CompleteScreen::Press(MenuItem* item, float pulseX, float pulseY) {
 void CompleteScreen::MenuAction() {
   if (!Press(Level_Item, 1.0f, 1.1f)) return;
   RunState().setHearts(RunState::kFullHearts);
-  bool series = OpenSixOrFourTeenLevelScreen == 1 || OpenSixOrFourTeenLevelScreen == 3;
+  const bool series = isSeries(static_cast<Mode>(OpenSixOrFourTeenLevelScreen));
   director().replaceScene(series ? FinalLevelsToOpenGame::scene() : LevelScreen_2::scene(), kFade);
 }
 
@@ -96,16 +85,16 @@ void CompleteScreen::Navigation() {
   if (Pending_Action == kPendingReplay) Replay_Step_Back();
   if (Pending_Action != kPendingNext && Pending_Action != kPendingReplay) return;
 
-  const Series* series = seriesOf(Pass_Bunch_No);
+  const mode_table::Row* series = seriesOf(Pass_Bunch_No);
   if (!series) {
     log(LogLevel::Warning, "CompleteScreen: no series with code %d", Pass_Bunch_No);
     return;
   }
-  if (Pass_View_No != series->lastView) {
+  if (Pass_View_No != series->lastView()) {
     director().replaceScene(series->scene(), kFade);
     return;
   }
-  switch (series->handover) {
+  switch (handoverOf(*series)) {
     case Handover::RemoveThis:
       if (Hand_Over_To_Set_Completed(kSetCompletedShapeSumsZ)) removeFromParent();
       break;

@@ -9,16 +9,11 @@
 #include "frame/game_state.h"
 #include "frame/layout.h"
 #include "frame/level_screen_2.h"
+#include "frame/mode_table.h"
 #include "frame/node_building.h"
 #include "frame/run_state.h"
 #include "frame/star_sums.h"
 #include "frame/stored_numbers.h"
-#include "path_sums/path_stage_1.h"
-#include "path_sums/path_stage_3.h"
-#include "puzzle_sums/subtract_learn.h"
-#include "puzzle_sums/subtract_play.h"
-#include "shape_board/shapes_play.h"
-#include "shape_board/shapes_stage_1.h"
 
 using namespace eng;
 
@@ -26,14 +21,12 @@ namespace {
 
 constexpr int kLearning = 1;
 constexpr int kPlay = 3;
-constexpr int kDoruduRedi = 3;
 
 constexpr char kFont[] = "Cars";
 constexpr float kTotalFontSize = 45;
 constexpr float kNumberFontSize = 70;
 constexpr Vec2 kTotalPanelAt{495, 711};
 constexpr double kNavigationDelay = 1.0;
-constexpr double kSceneFade = 0.5;
 constexpr double kHopTime = 0.5;
 constexpr float kHopHeight = 20;
 constexpr int kHops = 2;
@@ -59,21 +52,13 @@ Vec2 levelPosition(int series, int level) {
 }
 
 // The levels the grid shows: none for a game outside 1..3 or a mode that is not a series.
-int levelsShown(int game, int series) { return keys::gameKeyNames(game) ? star_sums::levelsOf(series) : 0; }
+int levelsShown(int game, int series) {
+  const mode_table::Row* mode = mode_table::find(game, series);
+  return mode ? mode->levels : 0;
+}
 
 bool isLevelOpen(int game, int series, int level) {
   return director().settings().getBool(keys::levelLock(game, keys::lockNumber(series, level)));
-}
-
-bool openLevel(int game, int series) {
-  const bool learning = series == kLearning;
-  switch (game) {
-    case 1: return learning ? menu_screen::open<Shapes_Stage_1>() : menu_screen::open<Shapes_Play>(kSceneFade);
-    case 2: return learning ? menu_screen::open<Path_Stage_1>(kSceneFade) : menu_screen::open<Path_Stage_3>(kSceneFade);
-    case 3:
-      return learning ? menu_screen::open<Subtract_Learn>(kSceneFade) : menu_screen::open<Subtract_Play>(kSceneFade);
-    default: return false;
-  }
 }
 
 }  // namespace
@@ -208,10 +193,17 @@ void FinalLevelsToOpenGame::Navigation() {
   if (series == kPlay) {
     RunState().setLevel(level);
   }
-  // Shape Sums and Zuza Viva scenes play level Pass_View_No + 1, Dorudu Redi scenes level Pass_View_No.
-  Pass_View_No = game == kDoruduRedi ? level : level - 1;
-  // A scene that could not be built leaves the grid taking picks again.
-  if (!openLevel(game, series)) InnerLevelNumber = 0;
+  const mode_table::Row* mode = mode_table::find(game, series);
+  if (!mode) return;
+  Pass_View_No = level - 1 + mode->levelIndexOffset;
+  Ref<Scene> scene = mode->scene();
+  if (!scene) {
+    // A scene that could not be built leaves the grid taking picks again.
+    log(LogLevel::Warning, "The next screen could not be built; staying on this one");
+    InnerLevelNumber = 0;
+    return;
+  }
+  director().replaceScene(scene, mode->levelFade);
 }
 
 void FinalLevelsToOpenGame::Action_Back() {

@@ -3,9 +3,9 @@
 #include "eng/director.h"
 #include "frame/button_sound.h"
 #include "frame/left_panel.h"
+#include "frame/mode_screens.h"
 #include "frame/pause_screen.h"
 #include "frame/run_state.h"
-#include "help/instruction_scene.h"
 
 using namespace eng;
 
@@ -37,7 +37,7 @@ void LeftPanel::touchesBegan(const TouchSet& touches) {
 
   if (PanelType == Panel_Learn && hits(Help_Button, Touch_Point)) {
     playButtonSound();
-    if (Ref<Instruction_Scene> instructions = Instruction_Scene::create()) addChild(instructions, kInstructionZ);
+    if (Ref<Layer> instructions = mode_screens::instructionPopup()) addChild(instructions, kInstructionZ);
   }
   if (hits(Hint_Button, Touch_Point)) {
     if (!Hint_Active) return;

@@ -7,16 +7,11 @@
 #include "frame/final_levels_to_open_game.h"
 #include "frame/game_state.h"
 #include "frame/layout.h"
+#include "frame/mode_table.h"
 #include "frame/run_state.h"
 #include "frame/settings_keys.h"
 #include "frame/star_sums.h"
 #include "frame/text_format.h"
-#include "path_sums/path_stage_1.h"
-#include "path_sums/path_stage_3.h"
-#include "puzzle_sums/subtract_learn.h"
-#include "puzzle_sums/subtract_play.h"
-#include "shape_board/shapes_play.h"
-#include "shape_board/shapes_stage_1.h"
 
 using namespace eng;
 
@@ -51,18 +46,6 @@ int percentOf(const PercentRule& rule, int total) {
   if (rule.fullSetIsHundred && total == kStarsPerLevel * star_sums::levelsOf(rule.series)) return 100;
   return static_cast<int>(total * rule.factor);
 }
-
-// Replay: each game's scenes read their first level from a different Pass_View_No.
-struct SeriesScenes {
-  int firstLevelIndex;
-  Ref<Scene> (*learning)();
-  Ref<Scene> (*play)();
-};
-const SeriesScenes kSeriesScenes[] = {
-    {0, &Shapes_Stage_1::scene, &Shapes_Play::scene},
-    {0, &Path_Stage_1::scene, &Path_Stage_3::scene},
-    {1, &Subtract_Learn::scene, &Subtract_Play::scene},
-};
 
 }  // namespace
 
@@ -143,10 +126,9 @@ void LevelCompleted_GlimberyQuest::Action_Menu() {
 void LevelCompleted_GlimberyQuest::Action_Replay() {
   playButtonSound();
   RunState().setLevel(1);
-  if (which_main_view < 1 || which_main_view > keys::kGames) return;
-
-  const SeriesScenes& scenes = kSeriesScenes[which_main_view - 1];
-  Pass_View_No = scenes.firstLevelIndex;
-  if (OpenSixOrFourTeenLevelScreen == kLearning) director().replaceScene(scenes.learning());
-  if (OpenSixOrFourTeenLevelScreen == kPlay) director().replaceScene(scenes.play());
+  const mode_table::Row* series = mode_table::find(which_main_view, OpenSixOrFourTeenLevelScreen);
+  if (!series) return;
+  // Each game's scenes read their first level from their own Pass_View_No.
+  Pass_View_No = series->levelIndexOffset;
+  if (isSeries(series->mode)) director().replaceScene(series->scene());
 }

@@ -5,7 +5,6 @@
 #include "frame/button_sound.h"
 #include "frame/demo_class.h"
 #include "frame/game_state.h"
-#include "frame/mode_scenes.h"
 #include "frame/run_state.h"
 #include "frame/settings_keys.h"
 #include "frame/stored_numbers.h"
@@ -122,7 +121,7 @@ void LevelCompleted_LightingChallenge::setValues(int minutes, int seconds, int h
 
 void LevelCompleted_LightingChallenge::Action_Play() {
   playButtonSound();
-  popup::openHelpOrChallenge(&mode_scenes::lightning);
+  popup::openHelpOrChallenge(Mode::Lightning);
 }
 
 void LevelCompleted_LightingChallenge::Action_Menu() {
@@ -134,6 +133,5 @@ void LevelCompleted_LightingChallenge::Action_Replay() {
   playButtonSound();
   // The count-down starts again at 1:00; the hearts went back to 3 when this popup was built.
   RunState().startLightningRun();
-  if (Which_HelpScreen_Selected == 4) Pass_View_No = 0;  // the Shape Sums run starts again at board 1
-  popup::openChallenge(&mode_scenes::lightning);
+  popup::openChallenge(Mode::Lightning);
 }

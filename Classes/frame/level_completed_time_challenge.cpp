@@ -5,7 +5,6 @@
 #include "frame/button_sound.h"
 #include "frame/demo_class.h"
 #include "frame/game_state.h"
-#include "frame/mode_scenes.h"
 #include "frame/run_state.h"
 #include "frame/settings_keys.h"
 #include "frame/stored_numbers.h"
@@ -134,7 +133,7 @@ void LevelCompleted_TimeChallenge::setValues(int minutes, int seconds, int stars
 
 void LevelCompleted_TimeChallenge::Action_Play() {
   playButtonSound();
-  popup::openHelpOrChallenge(&mode_scenes::timeChallenge);
+  popup::openHelpOrChallenge(Mode::TimeChallenge);
 }
 
 void LevelCompleted_TimeChallenge::Action_Menu() {
@@ -145,5 +144,5 @@ void LevelCompleted_TimeChallenge::Action_Menu() {
 void LevelCompleted_TimeChallenge::Action_Replay() {
   playButtonSound();
   RunState().startNewRun();
-  popup::openChallenge(&mode_scenes::timeChallenge);
+  popup::openChallenge(Mode::TimeChallenge);
 }

@@ -14,11 +14,12 @@
 #include "frame/level_completed_time_challenge.h"
 #include "frame/level_screen.h"
 #include "frame/localised_text.h"
+#include "frame/mode_screens.h"
+#include "frame/mode_table.h"
 #include "frame/node_building.h"
 #include "frame/run_state.h"
 #include "frame/settings_keys.h"
 #include "frame/star_sums.h"
-#include "help/help_screen.h"
 
 using namespace eng;
 
@@ -196,7 +197,7 @@ void LevelScreen_2::Selection(MenuItem* item) {
       }
       director().audio().playEffect(kPickSound);
       Add_Flower(kPickFlower, Mode_Menus[Pick_Tag - 1]->position());
-      Which_HelpScreen_Selected = 4 * (game - 1) + Pick_Tag;
+      Which_HelpScreen_Selected = modeCode(static_cast<Game>(game), static_cast<Mode>(Pick_Tag));
       scheduleOnce(&LevelScreen_2::Navigation, kNavigationDelay);
       if (Pick_Tag != Lightning) log(LogLevel::Debug, "You Are in Level %d", Pick_Tag);
     }
@@ -210,7 +211,7 @@ bool LevelScreen_2::Open_Series(int modeCode) {
   const std::string shown = keys::helpScreenShown(modeCode);
   demoClass::VYXPromotion_HideMoreButton();
   if (store.getBool(shown)) return menu_screen::open<FinalLevelsToOpenGame>();
-  if (!menu_screen::open<HelpScreen>()) return false;
+  if (!menu_screen::show(mode_screens::helpPage())) return false;
   store.setBool(shown, true);
   store.flush();
   return true;
@@ -218,17 +219,18 @@ bool LevelScreen_2::Open_Series(int modeCode) {
 
 void LevelScreen_2::Navigation() {
   const int code = Which_HelpScreen_Selected;
-  if (code < 1 || code > keys::kModeCodes) return;
+  const mode_table::Row* mode = mode_table::find(code);
+  if (!mode) return;
   bool opened = false;
-  switch ((code - 1) % kModes + 1) {
-    case Learning:
-    case Play: opened = Open_Series(code); break;
-    case TimeChallenge:
+  switch (mode->mode) {
+    case Mode::Learning:
+    case Mode::Play: opened = Open_Series(code); break;
+    case Mode::TimeChallenge:
       IsTimeChallengeFirstTime = 0;  // the popup shows its intro page
       demoClass::VYXPromotion_HideMoreButton();
       opened = menu_screen::open<LevelCompleted_TimeChallenge>();
       break;
-    case Lightning:
+    case Mode::Lightning:
       IsLightingChallengeFirstTime = 0;
       demoClass::VYXPromotion_HideMoreButton();
       opened = menu_screen::open<LevelCompleted_LightingChallenge>();

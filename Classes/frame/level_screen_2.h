@@ -3,6 +3,7 @@
 #include <array>
 
 #include "eng/label.h"
+#include "frame/game_mode.h"
 #include "frame/menu_screen.h"
 
 // The mode menu of the current game (which_main_view): its four modes with the player's stars under each,
@@ -12,8 +13,12 @@
 // help screen (series) or its intro popup (challenges). Back goes to the game selection.
 class LevelScreen_2 : public MenuScreen {
  public:
-  enum Mode { Learning = 1, TimeChallenge = 2, Play = 3, Lightning = 4 };
-  static constexpr int kModes = 4;
+  // The mode buttons' tags: the mode numbers.
+  static constexpr int Learning = number(Mode::Learning);
+  static constexpr int TimeChallenge = number(Mode::TimeChallenge);
+  static constexpr int Play = number(Mode::Play);
+  static constexpr int Lightning = number(Mode::Lightning);
+  static constexpr int kModes = kModeCount;
   static constexpr int kPanelTag = 100000;
 
   // Nothing when the build fails.

@@ -10,9 +10,9 @@
 #include "frame/game_state.h"
 #include "frame/layout.h"
 #include "frame/left_panel.h"
+#include "frame/mode_screens.h"
 #include "frame/node_building.h"
 #include "frame/popup_frame.h"
-#include "help/help_screen.h"
 
 using namespace eng;
 
@@ -135,7 +135,7 @@ void PauseScreen::Action_Help() {
   if (Leaving) return;
   Click_Alone();
   HelpScreen_FromPauseScreen = true;  // the help page's Play then only closes it
-  Ref<HelpScreen> help = HelpScreen::create();
+  Ref<Layer> help = mode_screens::helpPage();
   if (!help) {
     HelpScreen_FromPauseScreen = false;
     log(LogLevel::Error, "PauseScreen: the help page could not be built");

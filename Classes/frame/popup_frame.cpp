@@ -10,10 +10,11 @@
 #include "frame/game_state.h"
 #include "frame/layout.h"
 #include "frame/level_screen_2.h"
+#include "frame/mode_screens.h"
+#include "frame/mode_table.h"
 #include "frame/node_building.h"
 #include "frame/settings_keys.h"
 #include "frame/text_format.h"
-#include "help/help_screen.h"
 
 using namespace eng;
 
@@ -141,24 +142,34 @@ float captionScale(float inLanguage3) {
   return 1;
 }
 
-void openChallenge(ChallengeScene challenge) {
-  if (Ref<Scene> scene = challenge(Which_HelpScreen_Selected)) director().replaceScene(scene);
+namespace {
+
+void replaceWithChallenge(Mode challenge) {
+  if (Ref<Scene> scene = mode_table::sceneOf(Which_HelpScreen_Selected, challenge)) director().replaceScene(scene);
 }
 
-void openHelpOrChallenge(ChallengeScene challenge) {
+}  // namespace
+
+void openChallenge(Mode challenge) {
+  const mode_table::Row* mode = mode_table::find(Which_HelpScreen_Selected);
+  if (mode && mode->mode == challenge && mode->newRunGlobals) mode->newRunGlobals();
+  replaceWithChallenge(challenge);
+}
+
+void openHelpOrChallenge(Mode challenge) {
   const std::string shown = keys::helpScreenShown(Which_HelpScreen_Selected);
   Settings& store = director().settings();
   if (store.getBool(shown)) {
-    openChallenge(challenge);
+    replaceWithChallenge(challenge);
     return;
   }
-  director().replaceScene(HelpScreen::scene());
+  director().replaceScene(mode_screens::helpScene());
   store.setBool(shown, true);
   store.flush();
 }
 
 void openMenuOfMode() {
-  bool series = OpenSixOrFourTeenLevelScreen == 1 || OpenSixOrFourTeenLevelScreen == 3;
+  const bool series = isSeries(static_cast<Mode>(OpenSixOrFourTeenLevelScreen));
   director().replaceScene(series ? FinalLevelsToOpenGame::scene() : LevelScreen_2::scene());
 }
 

@@ -7,6 +7,7 @@
 #include "eng/layer.h"
 #include "eng/menu.h"
 #include "eng/sprite.h"
+#include "frame/game_mode.h"
 #include "frame/touch_noting_layer.h"
 
 // What the time challenge, lightning challenge and set-completed popups have in common: the frame
@@ -54,12 +55,11 @@ std::string bestTime(int minutes, int seconds);
 // The uniform scale of a caption that is too wide in languages 4 and 3.
 float captionScale(float inLanguage3);
 
-// The scene a mode code opens, or nothing when the popup has none for that code (see mode_scenes.h).
-using ChallengeScene = eng::Ref<eng::Scene> (*)(int modeCode);
 // Play of an intro page: the mode's help page the first time after the mode menu, else the challenge.
-void openHelpOrChallenge(ChallengeScene challenge);
-// Replaces the running scene with the challenge of the current mode code, if it has one.
-void openChallenge(ChallengeScene challenge);
+void openHelpOrChallenge(Mode challenge);
+// Replaces the running scene with the challenge of the current mode code when the code is of that mode;
+// a run from its start: the mode's new-run globals are set first.
+void openChallenge(Mode challenge);
 // Menu of a challenge page: the level grid for a series, else the mode menu.
 void openMenuOfMode();
 

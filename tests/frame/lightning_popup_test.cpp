@@ -205,6 +205,18 @@ TEST(LightningPopup, ReplayRestartsTheCountDownAtOneMinuteWithoutTheHelpPage) {
   }
 }
 
+// A Replay starts a new Shape Sums run, as the help page's Play does: the first board then sets the clock.
+TEST(LightningPopup, ReplayOfTheShapeSumsRunStartsANewRun) {
+  Scenario s;
+  which_main_view = 1;
+  Which_HelpScreen_Selected = 4;
+  Shape_Lightining_Which_Level = 2;  // a run was on
+  auto* popup = resultOfRun(s);
+  ASSERT_NE(popup, nullptr);
+  s.h.tap(popup->Replay_Item);
+  EXPECT_EQ(Shape_Lightining_Which_Level, 1);
+}
+
 TEST(LightningPopup, MenuAfterARunOpensTheModeMenu) {
   Scenario s;
   OpenSixOrFourTeenLevelScreen = 4;

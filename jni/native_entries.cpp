@@ -6,7 +6,9 @@
 
 #include "eng/director.h"
 #include "eng/host_bridge.h"
+#include "eng/log.h"
 #include "eng/notifications.h"
+#include "eng/sdl_renderer.h"
 #include "frame/game_app.h"
 #include "frame/host_callbacks.h"
 #include "jni_host_bridge.h"
@@ -15,6 +17,9 @@ namespace {
 
 JavaVM* gVm = nullptr;
 std::unique_ptr<GameApp> gApp;
+// The host's surface in pixels, as the last init gave it, and the frames drawn at that size.
+int gSurfaceWidth = 0, gSurfaceHeight = 0;
+std::unique_ptr<eng::SdlRenderer> gFrame;
 
 constexpr const char* kForegroundEvent = "event_come_to_foreground";
 
@@ -29,13 +34,20 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
 
 // Each time the host creates its drawing surface. The first call starts the game; a later one (the
 // surface was lost and made again) only tells the game that it is back.
+// The surface may come back at another size (a turned device); frames follow it.
 JNIEXPORT void JNICALL Java_org_glimbery_host_GameRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height) {
   eng::Director& director = eng::director();
+  if (width > 0 && height > 0) {
+    gSurfaceWidth = width, gSurfaceHeight = height;
+    director.setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+  } else {
+    eng::log(eng::LogLevel::Error, "surface: %dx%d is no size; keeping %dx%d", width, height, gSurfaceWidth,
+             gSurfaceHeight);
+  }
   if (gApp) {
     director.notifications().post(kForegroundEvent);
     return;
   }
-  director.setFrameSize({static_cast<float>(width), static_cast<float>(height)});
   if (gVm) director.setHostBridge(std::make_unique<JniHostBridge>(gVm));
   gApp = std::make_unique<GameApp>();
   gApp->run();
@@ -43,6 +55,37 @@ JNIEXPORT void JNICALL Java_org_glimbery_host_GameRenderer_nativeInit(JNIEnv*, j
 
 JNIEXPORT void JNICALL Java_org_glimbery_host_GameRenderer_nativeRender(JNIEnv*, jclass) {
   if (gApp) eng::director().tick();
+}
+
+// Draws the current frame into `pixels`: a direct ByteBuffer of the surface's width x height RGBA pixels,
+// rows from the top. False, with a log line and nothing written, for any other buffer.
+JNIEXPORT jboolean JNICALL Java_org_glimbery_host_GameRenderer_nativeDrawFrame(JNIEnv* env, jclass, jobject pixels) {
+  if (!gApp || gSurfaceWidth <= 0) {
+    eng::log(eng::LogLevel::Error, "frame: refused, there is no surface yet (nativeInit comes first)");
+    return JNI_FALSE;
+  }
+  void* address = pixels ? env->GetDirectBufferAddress(pixels) : nullptr;
+  if (!address) {
+    eng::log(eng::LogLevel::Error, "frame: refused, the pixels are not in a direct ByteBuffer");
+    return JNI_FALSE;
+  }
+  const jlong bytes = env->GetDirectBufferCapacity(pixels);
+  const jlong needed = static_cast<jlong>(gSurfaceWidth) * gSurfaceHeight * 4;
+  if (bytes != needed) {
+    eng::log(eng::LogLevel::Error, "frame: refused, the buffer holds %lld bytes; %dx%d RGBA pixels are %lld",
+             static_cast<long long>(bytes), gSurfaceWidth, gSurfaceHeight, static_cast<long long>(needed));
+    return JNI_FALSE;
+  }
+  const eng::Size size(static_cast<float>(gSurfaceWidth), static_cast<float>(gSurfaceHeight));
+  if (!gFrame || gFrame->pixelSize() != size) {
+    gFrame.reset();
+    gFrame = eng::SdlRenderer::createOffscreen(size);
+    if (!gFrame) return JNI_FALSE;  // logged
+  }
+  gFrame->clear({0, 0, 0, 255});
+  gFrame->drawFrame();
+  gFrame->copyRgba(static_cast<uint8_t*>(address));
+  return JNI_TRUE;
 }
 
 JNIEXPORT void JNICALL Java_org_glimbery_host_GameRenderer_nativeOnPause(JNIEnv*, jclass) {

@@ -89,6 +89,47 @@ TEST_F(Render, SavedPictureHoldsEveryPixelAsDrawn) {
   EXPECT_GT(translucent, 10000);
 }
 
+// Android bitmaps take the frame as R, G, B, A bytes, rows packed; an odd size shows any row padding.
+TEST_F(Render, RgbaCopyHoldsTheImageRowByRow) {
+  writeImage("ramp.png", 300, 200, [](int x, int y) { return Color4{uint8_t(x), uint8_t(y), uint8_t(x ^ y), 255}; });
+  add("ramp.png", {400, 300})->setRotation(10);
+  Sprite* faint = add("halves.png", {600, 500});
+  faint->setOpacity(100);
+  faint->setScale(4);
+  auto r = SdlRenderer::createOffscreen({301, 203});
+  ASSERT_TRUE(r);
+  r->clear({0, 0, 0, 0});
+  r->drawTree(scene_);
+  EXPECT_EQ(r->pixelSize(), Size(301, 203));
+  const size_t bytes = 301 * 203 * 4;
+  std::vector<uint8_t> rgba(bytes + 8, 0xCD);  // what lies past the end must stay
+  r->copyRgba(rgba.data());
+  const test::SurfacePtr argb = r->copyImage();
+  int opaque = 0, translucent = 0, empty = 0, wrong = 0;
+  for (int y = 0; y < 203; ++y)
+    for (int x = 0; x < 301; ++x) {
+      const Uint32 want = static_cast<const Uint32*>(argb->pixels)[y * (argb->pitch / 4) + x];
+      const uint8_t* got = &rgba[(static_cast<size_t>(y) * 301 + x) * 4];
+      const uint8_t alpha = want >> 24;
+      wrong += got[3] != alpha;
+      if (alpha == 255) {
+        ++opaque;
+        wrong += got[0] != ((want >> 16) & 0xFF) || got[1] != ((want >> 8) & 0xFF) || got[2] != (want & 0xFF);
+      } else if (alpha == 0) {
+        ++empty;
+        wrong += got[0] != 0 || got[1] != 0 || got[2] != 0;
+      } else {
+        ++translucent;
+        wrong += got[0] > alpha || got[1] > alpha || got[2] > alpha;  // premultiplied
+      }
+    }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(opaque, 1000);
+  EXPECT_GT(translucent, 20);
+  EXPECT_GT(empty, 1000);
+  EXPECT_EQ(std::vector<uint8_t>(rgba.begin() + bytes, rgba.end()), std::vector<uint8_t>(8, 0xCD));
+}
+
 struct Placement {
   const char* name;
   Vec2 position, anchor;

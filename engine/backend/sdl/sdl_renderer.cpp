@@ -222,6 +222,22 @@ std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> SdlRenderer::copyImage() co
   return copy;
 }
 
+void SdlRenderer::copyRgba(uint8_t* out) const {
+  finishDrawing();
+  for (int y = 0; y < surface_->h; ++y) {
+    const uint32_t* row = pixelRow(*surface_, y);
+    for (int x = 0; x < surface_->w; ++x, out += 4) {
+      const uint32_t argb = row[x];
+      out[0] = static_cast<uint8_t>(argb >> 16);
+      out[1] = static_cast<uint8_t>(argb >> 8);
+      out[2] = static_cast<uint8_t>(argb);
+      out[3] = static_cast<uint8_t>(argb >> 24);
+    }
+  }
+}
+
+Size SdlRenderer::pixelSize() const { return {static_cast<float>(surface_->w), static_cast<float>(surface_->h)}; }
+
 bool SdlRenderer::savePng(const std::string& path) const {
   const SurfacePtr image = copyImage();
   if (!image) return false;

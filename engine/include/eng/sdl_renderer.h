@@ -50,6 +50,10 @@ class SdlRenderer : public Renderer {
   bool present();
   // The image drawn so far (ARGB8888, straight alpha) as a new surface; null (logged) when out of memory.
   std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> copyImage() const;
+  // The image drawn so far into `out` as R, G, B, A bytes (premultiplied, as an Android bitmap holds them),
+  // rows from the top, no padding: pixelSize() width x height x 4 bytes.
+  void copyRgba(uint8_t* out) const;
+  Size pixelSize() const;
   // False (logged) when the file cannot be written.
   bool savePng(const std::string& path) const;
   // Returns when the image holds everything drawn so far; the calls above that need the image do this.

@@ -1,12 +1,19 @@
 package org.glimbery.host;
 
+import java.awt.image.BufferedImage;
+import java.io.File;
+import java.nio.ByteBuffer;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
+import java.util.Arrays;
+import java.util.HashSet;
 import java.util.List;
+import java.util.Set;
+import javax.imageio.ImageIO;
 
-// Plays the Android host: loads the library, starts it on a 1024 x 768 surface, runs frames, makes the
-// host's callbacks and checks what the library did. Exits non-zero on the first failed check.
+// Plays the Android host: loads the library, starts it on a 1024 x 768 surface, runs frames and draws them,
+// makes the host's callbacks and checks what the library did. Exits non-zero on the first failed check.
 public final class HostTest {
   private static final List<String> calls = new ArrayList<>();
   private static final String AD_READY = "<bool key=\"isAdColonyAdAvailable\" value=\"true\"";
@@ -41,13 +48,62 @@ public final class HostTest {
     return Files.readString(data.resolve("glimbery-sums").resolve("UserDefault.xml"));
   }
 
+  // A buffer of `bytes` filled with a mark, so that any write shows.
+  private static ByteBuffer marked(int bytes, boolean direct) {
+    ByteBuffer b = direct ? ByteBuffer.allocateDirect(bytes) : ByteBuffer.allocate(bytes);
+    while (b.hasRemaining()) b.put((byte) 0x5A);
+    return b.rewind();
+  }
+
+  private static boolean untouched(ByteBuffer b) {
+    for (int i = 0; i < b.capacity(); ++i)
+      if (b.get(i) != 0x5A) return false;
+    return true;
+  }
+
+  // Buffers the library must refuse without writing to them, for a surface of width x height.
+  private static void checkRefused(int width, int height) {
+    int bytes = width * height * 4;
+    List<ByteBuffer> wrong = Arrays.asList(marked(bytes, false), marked(bytes - 4, true), marked(bytes + 4, true));
+    for (ByteBuffer b : wrong) {
+      check(!GameRenderer.nativeDrawFrame(b), "a " + (b.isDirect() ? "direct" : "heap") + " buffer of "
+          + b.capacity() + " bytes was refused for " + width + "x" + height);
+      check(untouched(b), "a refused buffer of " + b.capacity() + " bytes kept its bytes");
+    }
+    check(!GameRenderer.nativeDrawFrame(null), "no buffer was refused");
+  }
+
+  // The frame drawn through the library is the runner's headless screenshot of the same seed and moment:
+  // every sampled pixel the same, and enough different colours that a blank frame cannot pass.
+  private static void checkFrameIsTheShot(FrameBuffer frame, String shotFile) throws Exception {
+    BufferedImage shot = ImageIO.read(new File(shotFile));
+    check(shot != null && shot.getWidth() == 1024 && shot.getHeight() == 768, "the runner's shot is 1024x768");
+    Set<Integer> colours = new HashSet<>();
+    int samples = 0;
+    for (int y = 5; y < 768; y += 16)
+      for (int x = 3; x < 1024; x += 16) {
+        int want = shot.getRGB(x, y), got = frame.argbAt(x, y);
+        check(want >>> 24 == 0xFF, "the title covers the screen at " + x + "," + y);
+        check(got == want, String.format("pixel %d,%d is %08x as in the shot, not %08x", x, y, want, got));
+        colours.add(got);
+        ++samples;
+      }
+    check(samples > 2000 && colours.size() >= 8, "the title shows many colours, not " + colours.size());
+  }
+
   public static void main(String[] args) throws Exception {
     System.load(args[0]);
     Path data = Path.of(args[1]);
-    boolean bareHost = args.length > 2 && args[2].equals("bare");
+    boolean bareHost = args[2].equals("bare");
+    String titleShot = args[3];
 
+    FrameBuffer frame = new FrameBuffer(1024, 768);
+    check(!frame.draw(), "no frame is drawn before the surface exists");
     GameRenderer.nativeInit(1024, 768);
     frames(60);
+    check(frame.draw(), "the frame was drawn");
+    checkFrameIsTheShot(frame, titleShot);
+    checkRefused(1024, 768);
     GameRenderer.nativeOnPause();
     String first = store(data);
     check(first.contains("<bool key=\"First_Time\" value=\"true\""), "the launch prepared the store");
@@ -100,6 +156,16 @@ public final class HostTest {
     GameRenderer.nativeTouch(2, 99, 512f, 384f);
     GameRenderer.nativeBackKey();
     frames(5);
+
+    // The surface made again at another size: frames follow it.
+    GameRenderer.nativeInit(512, 384);
+    FrameBuffer small = new FrameBuffer(512, 384);
+    check(small.draw(), "a frame of the new surface's size was drawn");
+    check(!frame.draw(), "the old surface's buffer was refused");
+    int opaque = 0;
+    for (int y = 0; y < 384; y += 8)
+      for (int x = 0; x < 512; x += 8) opaque += small.argbAt(x, y) >>> 24 == 0xFF ? 1 : 0;
+    check(opaque == 64 * 48, "the smaller frame is drawn over all of it");
     System.out.println("host calls: " + calls);
     System.out.println("OK");
   }

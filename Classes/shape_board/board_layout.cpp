@@ -249,6 +249,7 @@ void applyTimeChallengeDifferences(BoardLayout& layout) {
 
 void applyLightningDifferences(BoardLayout& layout) {
   layout.targetLabelOffsetY = -5;
+  layout.hintAtEveryCheck = true;
   if (layout.stage->layout != Layout::Leaf) return;
   if (layout.stage->number == 1) {
     layOutLikeStage7(layout);

@@ -100,6 +100,10 @@ struct BoardLayout {
   // A tile dropped into a free slot also gets the hexagon jelly (on the hexagonJelly stages only).
   bool hexagonJellyOnFreeDrop = false;
 
+  // Hints: the bubble opens at every check (before it is judged) instead of on the side panel's hint button;
+  // the board then never switches that button on or off, and a hint request only gets cleared.
+  bool hintAtEveryCheck = false;
+
   // Moves of a drop.
   double swapSeconds = 0.3;        // both tiles of a swap
   double bumpedHomeSeconds = 0.3;  // the tile a tray tile pushes out of its slot

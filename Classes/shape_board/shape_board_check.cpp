@@ -29,12 +29,13 @@ void ShapeBoard::Final_Sum() {
     if (Sprite* sum = sumBadge(k)) reorderChild(sum, kSumBadgeCheckZ);
     if (Sprite* cross = crossBadge(k)) reorderChild(cross, kCrossBadgeCheckZ);
   }
+  if (layout_.hintAtEveryCheck) Show_Hint();
   const shape_rules::CheckResult result = shape_rules::checkAnswer(stage(), occupancy_);
   log(LogLevel::Debug, "Shape stage %d checked: %s", stage().number, result.right ? "right" : "wrong");
   if (!result.right) showWrongBadges(result.wrongGroups);
   if (result.right) {
     celebrate();
-  } else if (panel_) {
+  } else if (panel_ && !layout_.hintAtEveryCheck) {
     panel_->Hint_On();
   }
   setTickEnabled(false);

@@ -75,7 +75,7 @@ int ShapeBoard::pick(Vec2 point) {
     }
   }
   setTickEnabled(false);
-  if (panel_) panel_->Hint_Off();
+  if (panel_ && !layout_.hintAtEveryCheck) panel_->Hint_Off();
   collapseBubbles();
   collapseBadges();
   return under.back();

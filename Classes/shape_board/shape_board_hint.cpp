@@ -21,8 +21,9 @@ constexpr float kOpenHeight = 1.5f;
 void ShapeBoard::Check_Hint_On() {
   RunState run;
   if (!run.hintRequested()) return;
-  if (panel_) panel_->Hint_Off();
   run.setHintRequested(false);
+  if (layout_.hintAtEveryCheck) return;  // a leftover request of another screen
+  if (panel_) panel_->Hint_Off();
   Show_Hint();
 }
 

@@ -4,10 +4,8 @@
 
 #include "eng/director.h"
 #include "eng/log.h"
-#include "frame/complete_screen.h"
 #include "frame/game_state.h"
 #include "frame/level_completed_time_challenge.h"
-#include "frame/menu_screen.h"
 #include "frame/run_state.h"
 #include "frame/settings_keys.h"
 #include "frame/stored_numbers.h"
@@ -22,18 +20,10 @@ namespace {
 constexpr int kShapeSums = 1;
 constexpr int kTimeChallenge = 2;
 constexpr int kPlaySeriesLock = 8;
-constexpr double kFadeSeconds = 1.0;
 constexpr double kBestTotalDelay = 4.0;
 constexpr double kPopupDelay = 0.5;
 
 }  // namespace
-
-Ref<Shapes_Time_Challenge> Shapes_Time_Challenge::create() {
-  Ref<Shapes_Time_Challenge> level(new Shapes_Time_Challenge());
-  return level->init() ? level : nullptr;
-}
-
-Ref<Scene> Shapes_Time_Challenge::scene() { return Scene::holding(create()); }
 
 bool Shapes_Time_Challenge::init() {
   // A level no run has (a run left between its last check and its popup) starts a new run.
@@ -105,13 +95,6 @@ void Shapes_Time_Challenge::Replace_To_Level_Screen() {
   director().settings().setBool(keys::levelLock(kShapeSums, kPlaySeriesLock), true);
   flushRecords();
   Ref<LevelCompleted_TimeChallenge> popup = LevelCompleted_TimeChallenge::create();
-  if (!popup) {
-    log(LogLevel::Error, "Shape time challenge: the result popup could not be built");
-    return;
-  }
-  popup->setValues(minutes, seconds, Total_Stars_Shape_Level_2, shape_rules::kTimeChallengeLevels);
-  addChild(popup, CompleteScreen::kShapeSumsZ);
-  popup_ = popup;
+  if (popup) popup->setValues(minutes, seconds, Total_Stars_Shape_Level_2, shape_rules::kTimeChallengeLevels);
+  Add_Result(popup);
 }
-
-void Shapes_Time_Challenge::Replace_Scene() { menu_screen::show(create(), kFadeSeconds); }

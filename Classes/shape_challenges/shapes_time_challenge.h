@@ -11,27 +11,20 @@ class LevelCompleted_TimeChallenge;
 // stopwatch and wrong checks give its stars; after the third level the run's best total is kept, the play
 // series opens and the time-challenge popup shows the run. Shape_Time_Which_Level is the level to build,
 // Total_Stars_Shape_Level_2 the run's stars so far.
-class Shapes_Time_Challenge : public ShapeChallenge {
+class Shapes_Time_Challenge : public ShapeChallengeLevel<Shapes_Time_Challenge, LevelCompleted_TimeChallenge> {
  public:
-  // Nothing when the level cannot be built.
-  static eng::Ref<Shapes_Time_Challenge> create();
-  static eng::Ref<eng::Scene> scene();
-
   // 4.0 s after the third right check: the best run total, never lowered (flushed).
   void Check_Total_Stars_Earned();
   // 0.5 s later: the run is over, the play series opens and the popup shows the run's time and stars.
   void Replace_To_Level_Screen();
-  // The next level, through a 1.0 s fade.
-  void Replace_Scene();
 
   int level() const { return level_; }
   int levelStars() const { return levelStars_; }
-  // Null until the run is over.
-  LevelCompleted_TimeChallenge* resultPopup() const { return popup_; }
 
  protected:
+  friend class ShapeChallengeLevel<Shapes_Time_Challenge, LevelCompleted_TimeChallenge>;
   Shapes_Time_Challenge() = default;
-  bool init();
+  bool init() override;
 
   void Touch_On_Step() override;
   void Wrong_Step() override;
@@ -43,5 +36,4 @@ class Shapes_Time_Challenge : public ShapeChallenge {
 
   int level_ = 1;
   int levelStars_ = 0;
-  LevelCompleted_TimeChallenge* popup_ = nullptr;
 };

@@ -9,8 +9,6 @@
 #include "puzzle_sums/subtract_lightning.h"
 #include "puzzle_sums/subtract_play.h"
 #include "puzzle_sums/subtract_time_challenge.h"
-#include "shape_challenges/shapes_lightning_challenge.h"
-#include "shape_challenges/shapes_time_challenge.h"
 
 using namespace eng;
 using panel_test::childOf;
@@ -39,7 +37,6 @@ TEST_F(LeftPanelTest, EveryStandInShowsItsClassName) {
   expectSceneNamed<Subtract_TimeChallenge>("Subtract_TimeChallenge");
   expectSceneNamed<Subtract_Play>("Subtract_Play");
   expectSceneNamed<Subtract_Lightning>("Subtract_Lightning");
-  expectSceneNamed<Shapes_Lightning_Challenge>("Shapes_Lightning_Challenge");
 }
 
 namespace {
@@ -95,7 +92,6 @@ void expectRunEndSwitchesTouchOff(test::Harness& h, const char* name) {
 TEST_F(LeftPanelTest, LightningScreensEndTheirRunThroughThePanel) {
   expectRunEndSwitchesTouchOff<Path_Stage_4>(h, "Path_Stage_4");
   expectRunEndSwitchesTouchOff<Subtract_Lightning>(h, "Subtract_Lightning");
-  expectRunEndSwitchesTouchOff<Shapes_Lightning_Challenge>(h, "Shapes_Lightning_Challenge");
 }
 
 TEST_F(LeftPanelTest, APanelOnAScreenThatCannotEndARunJustStops) {

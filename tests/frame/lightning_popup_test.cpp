@@ -130,11 +130,12 @@ TEST(LightningPopup, PlayShowsTheHelpPageOnceThenOpensTheGamesRun) {
   struct Case {
     int modeCode;
     ScreenCheck run;  // null: the code has no lightning run
+    int passViewNo;   // after Play, from 5
   } cases[] = {
-      {4, &is<Shapes_Lightning_Challenge>},
-      {8, &is<Path_Stage_4>},
-      {12, &is<Subtract_Lightning>},
-      {6, nullptr},
+      {4, &is<Shapes_Lightning_Challenge>, 6},  // its build steps on to the next stage
+      {8, &is<Path_Stage_4>, 5},
+      {12, &is<Subtract_Lightning>, 5},
+      {6, nullptr, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.modeCode);
@@ -156,7 +157,7 @@ TEST(LightningPopup, PlayShowsTheHelpPageOnceThenOpensTheGamesRun) {
     } else {
       EXPECT_EQ(s.h.layer(), intro);
     }
-    EXPECT_EQ(Pass_View_No, 5);  // Play starts where the help page left the board
+    EXPECT_EQ(Pass_View_No, c.passViewNo);  // Play starts where the help page left the board
     EXPECT_EQ(s.plays(kClick), 2);
   }
 }
@@ -165,12 +166,14 @@ TEST(LightningPopup, ReplayRestartsTheCountDownAtOneMinuteWithoutTheHelpPage) {
   struct Case {
     int modeCode;
     ScreenCheck run;
-    int passViewNo;  // after Replay, from 9
+    int passViewNo;   // after Replay, from 9
+    bool hintLeftOn;  // the request as the opened scene leaves it
   } cases[] = {
-      {4, &is<Shapes_Lightning_Challenge>, 0},
-      {8, &is<Path_Stage_4>, 9},
-      {12, &is<Subtract_Lightning>, 9},
-      {10, nullptr, 9},
+      // Replay sets 0 and the board's build steps on to stage 1; the board clears a leftover hint request.
+      {4, &is<Shapes_Lightning_Challenge>, 1, false},
+      {8, &is<Path_Stage_4>, 9, true},
+      {12, &is<Subtract_Lightning>, 9, true},
+      {10, nullptr, 9, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.modeCode);
@@ -194,7 +197,7 @@ TEST(LightningPopup, ReplayRestartsTheCountDownAtOneMinuteWithoutTheHelpPage) {
     EXPECT_EQ(s.savedInt(keys::kTimeChallengeM), 1);
     EXPECT_EQ(s.savedInt(keys::kTimeChallengeStar), 0);
     EXPECT_EQ(s.savedInt(keys::kTimeChallengeHeart), 3);
-    EXPECT_TRUE(s.savedBool(keys::kTimeChallengeHintOn));  // Replay leaves the hint request alone
+    EXPECT_EQ(s.savedBool(keys::kTimeChallengeHintOn), c.hintLeftOn);  // Replay leaves the request alone
     EXPECT_EQ(Pass_View_No, c.passViewNo);
     if (c.run) {
       EXPECT_TRUE(c.run(s.h.layer()));

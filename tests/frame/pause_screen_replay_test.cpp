@@ -77,7 +77,8 @@ TEST_F(PauseReplayTest, EachModeStartsAgainFromItsStartWithFullHearts) {
       {2, &is<Shapes_Time_Challenge>, false, {5, 1, 0, 1, 0, 2, false, false}, 0, 0},
       // The play series' build writes the stage it plays, Pass_View_No + 1, to the level key.
       {3, &is<Shapes_Play>, false, {5, 6, 0, 3, 0, 2, false, false}, 6, 3},
-      {4, &is<Shapes_Lightning_Challenge>, false, {4, 1, 1, 3, 1, 2, false, false}, 0, 0},
+      // One stage back, stepped on again by the lightning board's build, which writes its stage: the same one.
+      {4, &is<Shapes_Lightning_Challenge>, false, {5, 5, 1, 3, 1, 2, false, false}, 0, 0},
       {5, &is<Path_Stage_1>, true, {5, 3, 0, 3, 0, 2, false, false}, 6, 0},
       {6, &is<Path_Stage_2>, true, {5, 1, 0, 3, 0, 0, false, false}, 0, 0},
       {7, &is<Path_Stage_3>, true, {5, 3, 0, 3, 0, 2, false, false}, 0, 0},
@@ -95,7 +96,7 @@ TEST_F(PauseReplayTest, EachModeStartsAgainFromItsStartWithFullHearts) {
 
     tap(pause->Replay_Item);
     // The new scene is built inside the press, so the run below holds its build's writes too; the stand-in
-    // scenes read the globals and keys but change none of them.
+    // scenes read the globals and keys but change none of them, the Shape Sums boards write their own.
     EXPECT_TRUE(c.opens(h.layer()));
     EXPECT_EQ(director().isFading(), c.fades);
     EXPECT_FALSE(Pause_Screen_Active);

@@ -86,28 +86,42 @@ TEST_F(RunnerProgram, TheWalkScriptCrossesEveryScreen) {
   EXPECT_TRUE(has(run.output, "SaveImageAndroidJNI")) << run.output;
 }
 
-// The Shape Sums time challenge from the title to its result popup, for a player who has finished the
-// learning series: every screen passes its expect-scene and leaves a picture, and the run opens the play
-// series and keeps its total.
-TEST_F(RunnerProgram, TheChallengesScriptPlaysATimeChallengeToItsPopup) {
+// Both Shape Sums challenges from the title to their result popups, for a player who has opened them: every
+// screen passes its expect-scene and leaves a picture, the time challenge opens the play series and keeps
+// its total, the lightning run keeps its stars.
+TEST_F(RunnerProgram, TheChallengesScriptPlaysBothChallengesToTheirPopups) {
   writeFile(data_.file("UserDefault.xml"),
             "<?xml version=\"1.0\"?>\n<settings>\n"
             "  <bool key=\"isGameLaunchFirstTime\" value=\"true\"/>\n"
             "  <bool key=\"First_Time\" value=\"true\"/>\n"
             "  <bool key=\"Level_Lock_Shape_1\" value=\"true\"/>\n"
             "  <bool key=\"Level_Lock_Shape_7\" value=\"true\"/>\n"
+            "  <bool key=\"Level_Lock_Shape_22\" value=\"true\"/>\n"
             "</settings>\n");
   const ProgramRun run = headless({"--script", GLIMBERY_CHALLENGES_SCRIPT});
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  const std::vector<std::string> screens = {"00-title",   "01-mode-menu", "02-intro",         "03-help",
-                                            "04-level-1", "07-level-2",   "08-level-2-wrong", "09-level-2-hint",
-                                            "12-level-3", "15-result"};
+  const std::vector<std::string> screens = {"00-title",
+                                            "01-mode-menu",
+                                            "02-intro",
+                                            "03-help",
+                                            "04-level-1",
+                                            "07-level-2",
+                                            "08-level-2-wrong",
+                                            "09-level-2-hint",
+                                            "12-level-3",
+                                            "15-result",
+                                            "17-lightning-intro",
+                                            "19-lightning-stage-1",
+                                            "21-lightning-stage-2",
+                                            "23-lightning-stage-3",
+                                            "24-lightning-result"};
   for (const std::string& name : screens)
     EXPECT_EQ(pictureSize(shots_.file(name + ".png")), std::make_pair(1024, 768)) << name;
   std::ifstream store(data_.file("UserDefault.xml"));
   const std::string saved((std::istreambuf_iterator<char>(store)), std::istreambuf_iterator<char>());
   EXPECT_TRUE(has(saved, "key=\"Level_Lock_Shape_8\" value=\"true\"")) << saved;
   EXPECT_TRUE(has(saved, "key=\"Bunch1_Child_2\" value=\"8\"")) << saved;
+  EXPECT_TRUE(has(saved, "key=\"Bunch1_Child_4\" value=\"6\"")) << saved;
 }
 
 // From the title into all twelve modes, each through its help page, on a store with every mode open: every

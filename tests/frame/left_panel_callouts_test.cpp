@@ -9,6 +9,8 @@
 #include "puzzle_sums/subtract_lightning.h"
 #include "puzzle_sums/subtract_play.h"
 #include "puzzle_sums/subtract_time_challenge.h"
+#include "shape_challenges/shapes_lightning_challenge.h"
+#include "shape_challenges/shapes_time_challenge.h"
 
 using namespace eng;
 using panel_test::childOf;

@@ -80,7 +80,7 @@ TEST_F(HelpPlayTest, PlayLeadsOnToTheModeOfTheCode) {
     EXPECT_TRUE(c.opens(h.layer()));
     EXPECT_EQ(clicks(), 1);
     EXPECT_EQ(Shape_Time_Which_Level, c.code == 2 ? 1 : 3);
-    EXPECT_EQ(Pass_View_No, c.code == 4 ? 0 : 5);
+    EXPECT_EQ(Pass_View_No, c.code == 4 ? 1 : 5);  // 0 for the lightning run, stepped on to stage 1 by its board
     EXPECT_EQ(Shape_Lightining_Which_Level, c.code == 4 ? 1 : 3);
   }
 }

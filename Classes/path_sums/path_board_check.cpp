@@ -14,9 +14,9 @@ using path_rules::CheckCase;
 
 namespace {
 
-void popTo(Node* node, float sx) {
+void popTo(Node* node, float scale) {
   node->stopAllActions();
-  node->runAction(easeBackOut(scaleToLayout(0.2, sx, 1)));
+  node->runAction(easeBackOut(scaleToLayout(0.2, scale, scale)));
 }
 
 }  // namespace

@@ -46,6 +46,9 @@ TEST_F(BoardCheck, AWrongTwoRowBoardShowsItsSumsAndWaitsForTheHintButton) {
   EXPECT_EQ(wrongVoices(), 1);
   EXPECT_EQ(played("Other button.mp3"), 1);
   EXPECT_EQ(openPanels(), (std::vector<int>{1, 2}));
+  EXPECT_FLOAT_EQ(board()->sumPanel(1)->scaleY(), 1);
+  EXPECT_FLOAT_EQ(board()->crossBadge(2)->scaleX(), 0.6f);
+  EXPECT_FLOAT_EQ(board()->crossBadge(2)->scaleY(), 0.6f);
   EXPECT_EQ(board()->sumPanelLabel(1)->string(), "75");
   EXPECT_EQ(board()->sumPanelLabel(2)->string(), "45");
   EXPECT_FALSE(board()->tickButton()->isEnabled());

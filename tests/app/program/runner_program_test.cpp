@@ -124,6 +124,25 @@ TEST_F(RunnerProgram, TheChallengesScriptPlaysBothChallengesToTheirPopups) {
   EXPECT_TRUE(has(saved, "key=\"Bunch1_Child_4\" value=\"6\"")) << saved;
 }
 
+// Zuza Viva's learning series from the title: level 1 solved by drags, level 2 after a wrong check, its
+// hint and a swap; every screen leaves its picture and the two levels' stars and unlocks are saved.
+TEST_F(RunnerProgram, TheZuzaVivaScriptPlaysTwoLearningLevels) {
+  const ProgramRun run = headless({"--script", GLIMBERY_ZUZA_VIVA_SCRIPT});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::vector<std::string> screens = {
+      "01-title",        "02-game-selection-zuza-viva", "03-mode-menu",      "04-help",    "05-learning-grid",
+      "06-level-1",      "07-level-1-filled",           "08-level-1-result", "09-level-2", "10-level-2-wrong-check",
+      "11-level-2-hint", "12-level-2-result",           "13-level-3"};
+  for (const std::string& name : screens)
+    EXPECT_EQ(pictureSize(shots_.file(name + ".png")), std::make_pair(1024, 768)) << name;
+  std::ifstream store(data_.file("UserDefault.xml"));
+  const std::string saved((std::istreambuf_iterator<char>(store)), std::istreambuf_iterator<char>());
+  for (const char* entry : {"key=\"Level_Lock_Path_2\" value=\"true\"", "key=\"Level_Lock_Path_3\" value=\"true\"",
+                            "key=\"Bunch2_Child_1_1\" value=\"3\"", "key=\"Bunch2_Child_1_2\" value=\"3\""})
+    EXPECT_TRUE(has(saved, entry)) << entry << "\n" << saved;
+  EXPECT_FALSE(has(saved, "key=\"Level_Lock_Path_4\" value=\"true\"")) << saved;
+}
+
 // From the title into all twelve modes, each through its help page, on a store with every mode open: every
 // expect-scene holds and every help page, first screen and instruction popup leaves its picture.
 TEST_F(RunnerProgram, TheTourEntersEveryModeThroughItsHelpPage) {

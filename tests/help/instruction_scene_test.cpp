@@ -10,6 +10,7 @@
 #include "frame/left_panel_fixture.h"
 #include "frame/pause_screen.h"
 #include "harness.h"
+#include "shape_board/shapes_stage_1.h"
 
 namespace {
 
@@ -375,4 +376,39 @@ TEST_F(LearningPanelTest, HelpOpensOnePopupThatHoldsEveryTouchUntilClosed) {
   EXPECT_EQ(panel_test::childOf<Instruction_Scene>(panel), nullptr);
   h.tap(panel->Pause_Button);
   EXPECT_TRUE(panel_test::childOf<PauseScreen>(panel));
+}
+
+TEST(InstructionOverALevel, TheLevelBelowTakesNoDragUntilItCloses) {
+  test::Harness h;
+  game_state::reset();
+  which_main_view = 1;
+  OpenSixOrFourTeenLevelScreen = 1;
+  Pass_View_No = 2;  // the level grid's index of learning level 3
+  h.run(Shapes_Stage_1::scene());
+  h.advance(5.5);  // the tiles are in and touch is on
+  auto* level = dynamic_cast<Shapes_Stage_1*>(h.layer());
+  ASSERT_TRUE(level);
+  ASSERT_TRUE(left_panel_shape_learn);
+  h.tap(left_panel_shape_learn->Help_Button);
+  auto* popup = panel_test::childOf<Instruction_Scene>(left_panel_shape_learn);
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->Title_Number->string(), "20!");  // the stage the level plays
+
+  eng::Sprite* tile = level->numberTile(1);
+  ASSERT_TRUE(tile);
+  const eng::Vec2 home = tile->position();
+  // A drag onto the first slot (the tile rides 50 above the finger) is the popup's, not the board's.
+  const eng::Vec2 slot = test::Harness::centerOf(level->dropSlot(1)) - eng::Vec2(0, 50);
+  h.drag(tile, slot, 0.3);
+  h.advance(0.5);
+  EXPECT_EQ(tile->position(), home);
+  EXPECT_FALSE(level->occupancy().tileIn(1).has_value());
+
+  // Closed, the same drag places the tile.
+  h.tap(popup->Close_Item);
+  h.advance(0.5);
+  h.drag(tile, slot, 0.3);
+  h.advance(0.5);
+  EXPECT_EQ(level->occupancy().tileIn(1), 1);
+  game_state::reset();
 }

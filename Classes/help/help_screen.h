@@ -1,5 +1,6 @@
 #pragma once
 
+#include "eng/bitmap_label.h"
 #include "eng/label.h"
 #include "eng/layer.h"
 #include "eng/menu.h"
@@ -39,7 +40,7 @@ class HelpScreen : public TouchNotingLayer {
   eng::Sprite* Timer_Arrow = nullptr;
   eng::Label* Timer_Label = nullptr;
   eng::Sprite* Heart = nullptr;
-  eng::Node* Hearts_Label = nullptr;
+  eng::BitmapLabel* Hearts_Label = nullptr;
   eng::Sprite* Lives_Arrow = nullptr;
   eng::Label* Lives_Label = nullptr;
   help_demo::Nodes Demo;

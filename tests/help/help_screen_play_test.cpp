@@ -156,3 +156,17 @@ TEST_F(HelpOverPauseTest, ThePageOverThePopupTakesTheTapsOnItsPanel) {
   EXPECT_EQ(panel_test::childOf<HelpScreen>(pause), help);
   EXPECT_EQ(panel_test::childOf<PauseScreen>(panel), pause);
 }
+
+TEST_F(HelpPlayTest, TwoFingersOnPlayStartTheModeOnce) {
+  HelpScreen* help = open(2);
+  ASSERT_TRUE(help);
+  const eng::Vec2 play = test::Harness::centerOf(help->Play_Button);
+  h.host().touchDown(1, play);
+  h.host().touchDown(2, play + eng::Vec2(5, 5));
+  h.advanceTicks(1);
+  h.host().touchUp(1, play);
+  h.host().touchUp(2, play + eng::Vec2(5, 5));
+  h.advanceTicks(2);
+  EXPECT_TRUE(is<Shapes_Time_Challenge>(h.layer()));
+  EXPECT_EQ(clicks(), 1);
+}

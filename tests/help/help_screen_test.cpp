@@ -108,7 +108,7 @@ TEST_F(HelpPageTest, LegendFollowsTheModeNumber) {
     }
     if (c.hearts) {
       expectAt(help->Heart, 54, 529);
-      auto* hearts = dynamic_cast<eng::BitmapLabel*>(help->Hearts_Label);
+      const eng::BitmapLabel* hearts = help->Hearts_Label;
       ASSERT_TRUE(hearts);
       EXPECT_EQ(hearts->string(), "X 3");
       expectAt(hearts, 110, 535);

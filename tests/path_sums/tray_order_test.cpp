@@ -4,20 +4,13 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <numeric>
-#include <random>
+
+#include "seeded_source.h"
 
 using namespace path_rules;
+using path_test::seeded;
 
-namespace {
-
-RandomSource seeded(unsigned seed) {
-  auto engine = std::make_shared<std::mt19937>(seed);
-  return [engine] { return static_cast<std::uint32_t>((*engine)()); };
-}
-
-}  // namespace
 
 TEST(TrayOrder, EachTileGetsItsOwnSlot) {
   for (int count : {3, 4}) {

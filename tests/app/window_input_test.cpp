@@ -1,8 +1,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "eng/application.h"
+#include "eng/sdl_renderer.h"
 #include "eng/sdl_window.h"
+#include "eng/sprite.h"
 #include "program/virtual_display.h"
 #include "script_scenes.h"
 
@@ -165,6 +169,46 @@ TEST_F(WindowInput, AResizedWindowKeepsTouchesOnTheDesignCanvas) {
   const auto& e = recorder_->events;
   ASSERT_EQ(e.size(), 2u);
   EXPECT_EQ(e[0].at, eng::Vec2(256, 192));  // a quarter across, a quarter up
+}
+
+// What the window shows is the frame drawn at the window's own size, pixel for pixel.
+TEST_F(WindowInput, TheWindowsSurfaceShowsTheFrameAtItsSize) {
+  ASSERT_TRUE(window_);
+  eng::Ref<eng::Sprite> picture = eng::Sprite::create("MainScreen_bg_ipad.png");
+  picture->setPosition(512, 384);
+  picture->setRotation(15);  // black corners, and edges across the pixels
+  recorder_->addChild(picture);
+  SDL_Window* w = theWindow();
+  ASSERT_TRUE(w);
+  for (eng::Size size : {eng::Size(1024, 768), eng::Size(640, 500)}) {
+    SCOPED_TRACE(std::to_string(int(size.width)) + "x" + std::to_string(int(size.height)));
+    SDL_SetWindowSize(w, int(size.width), int(size.height));
+    for (int tries = 0; tries < 50 && eng::director().frameSize() != size; ++tries) runTicks(1);
+    runTicks(1);
+    SDL_Surface* shown = SDL_GetWindowSurface(w);
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(shown->w, int(size.width));
+    ASSERT_EQ(shown->h, int(size.height));
+
+    auto expected = eng::SdlRenderer::createOffscreen(size);
+    expected->clear({0, 0, 0, 255});
+    expected->drawFrame();
+    const auto want = expected->copyImage();
+    int differing = 0, black = 0;
+    for (int y = 0; y < shown->h; ++y)
+      for (int x = 0; x < shown->w; ++x) {
+        Uint32 value = 0;
+        std::memcpy(&value, static_cast<const Uint8*>(shown->pixels) + y * shown->pitch + x * 4, 4);
+        Uint8 r, g, b;
+        SDL_GetRGB(value, shown->format, &r, &g, &b);
+        const Uint32 argb = static_cast<const Uint32*>(want->pixels)[y * (want->pitch / 4) + x];
+        differing += r != ((argb >> 16) & 0xFF) || g != ((argb >> 8) & 0xFF) || b != (argb & 0xFF);
+        black += (argb & 0xFFFFFF) == 0;
+      }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(black, 1000);
+    EXPECT_LT(black, shown->w * shown->h / 2);
+  }
 }
 
 TEST_F(WindowInput, ClosingEndsTheLoopAfterTheBackground) {

@@ -347,23 +347,33 @@ TEST_F(Render, FailuresAreReportedNotHidden) {
   EXPECT_FALSE(std::ifstream(assets_.file("frame.png")).good());
 }
 
-TEST_F(Render, WindowGetsTheFrameStretchedOverItsOutput) {
-  test::SurfacePtr window(SDL_CreateRGBSurfaceWithFormat(0, 2048, 1536, 32, SDL_PIXELFORMAT_ARGB8888),
-                          &SDL_FreeSurface);
-  SDL_Renderer* output = SDL_CreateSoftwareRenderer(window.get());
-  ASSERT_TRUE(output) << SDL_GetError();
-  {
-    auto r = SdlRenderer::createForWindow(output);
-    ASSERT_TRUE(r);
-    add("red.png", {100, 100});
-    r->clear({0, 0, 0, 255});
-    r->drawTree(scene_);
-    ASSERT_TRUE(r->present());
+// A window that changes size gets frames drawn at its new size, from the textures already decoded.
+TEST_F(Render, AResizedImageDrawsAtItsNewSizeWithTheTexturesItHas) {
+  auto r = SdlRenderer::createOffscreen();
+  ASSERT_TRUE(r);
+  add("red.png", {100, 100});
+  r->clear({0, 0, 0, 255});
+  r->drawTree(scene_);
+  ASSERT_TRUE(r->resize({2048, 1536}));
+  EXPECT_EQ(r->pixelSize(), Size(2048, 1536));
+  std::filesystem::remove(assets_.file("red.png"));  // decoding it again would draw a grey placeholder
+  r->clear({0, 0, 0, 255});
+  r->drawTree(scene_);
+  // Design (100, 100) is pixel (200, 1536 - 200); on a window of another size the frame is stretched.
+  const struct {
+    int width, height;
+    Vec2 red, black;
+  } windows[] = {{2048, 1536, {200.5f, 200.5f}, {300.5f, 200.5f}}, {1024, 768, {100.5f, 100.5f}, {150.5f, 100.5f}}};
+  for (const auto& w : windows) {
+    SCOPED_TRACE(std::to_string(w.width) + "x" + std::to_string(w.height));
+    // An X11 window's surface has no alpha channel.
+    test::SurfacePtr window(SDL_CreateRGBSurfaceWithFormat(0, w.width, w.height, 32, SDL_PIXELFORMAT_RGB888),
+                            &SDL_FreeSurface);
+    ASSERT_TRUE(r->copyTo(window.get())) << SDL_GetError();
+    EXPECT_TRUE(colourNear(test::pixelAt(window.get(), w.red), kRed));
+    EXPECT_TRUE(colourNear(test::pixelAt(window.get(), w.black), {0, 0, 0, 255}));
   }
-  SDL_DestroyRenderer(output);
-  // Design (100, 100) is window pixel (200, 1536 - 200).
-  EXPECT_TRUE(colourNear(test::pixelAt(window.get(), {200.5f, 200.5f}), kRed));
-  EXPECT_TRUE(colourNear(test::pixelAt(window.get(), {300.5f, 200.5f}), {0, 0, 0, 255}));
+  EXPECT_FALSE(r->copyTo(nullptr));
 }
 
 TEST_F(Render, RunTimePixelsAreDrawnAndLetGoWhenTheirOwnerDoes) {

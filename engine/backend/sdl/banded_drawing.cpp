@@ -12,9 +12,17 @@ constexpr int kBandsPerThread = 4;
 }  // namespace
 
 BandedDrawing::BandedDrawing(const PixelTarget& target, int threads)
-    : target_(target),
-      pool_(threads),
-      bands_(std::clamp(pool_.threads() == 1 ? 1 : pool_.threads() * kBandsPerThread, 1, std::max(target.height, 1))) {}
+    : target_(target), pool_(threads), bands_(bandsFor(target, pool_.threads())) {}
+
+int BandedDrawing::bandsFor(const PixelTarget& target, int threads) {
+  return std::clamp(threads == 1 ? 1 : threads * kBandsPerThread, 1, std::max(target.height, 1));
+}
+
+void BandedDrawing::retarget(const PixelTarget& target) {
+  finish();
+  target_ = target;
+  bands_ = bandsFor(target, pool_.threads());
+}
 
 void BandedDrawing::fill(uint32_t argb) {
   finish();

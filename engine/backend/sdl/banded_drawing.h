@@ -24,9 +24,12 @@ class BandedDrawing {
   void addTriangle(const PixelSource* texture, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c);
   // Returns when the target holds everything recorded so far.
   void finish();
+  // Draws into another image from now on; what was recorded is drawn into the old one first.
+  void retarget(const PixelTarget& target);
 
  private:
   void drawBand(int band) const;
+  static int bandsFor(const PixelTarget& target, int threads);
 
   PixelTarget target_;
   WorkerPool pool_;

@@ -21,8 +21,15 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 // Stands in for an image file that is not on disk.
 constexpr uint32_t kPlaceholderArgb = 0xFFA0A0A0u;
 
-SurfacePtr newImage(int width, int height) {
-  return {SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface};
+// Null (logged) when SDL cannot make it.
+SurfacePtr newImage(Size pixels) {
+  SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.width), static_cast<int>(pixels.height),
+                                                  32, SDL_PIXELFORMAT_ARGB8888),
+                   &SDL_FreeSurface);
+  if (!image)
+    log(LogLevel::Error, "offscreen image of %gx%g cannot be made: %s", static_cast<double>(pixels.width),
+        static_cast<double>(pixels.height), SDL_GetError());
+  return image;
 }
 
 PixelSource sourceOf(const SDL_Surface& s) { return {static_cast<const uint32_t*>(s.pixels), s.w, s.h, s.pitch / 4}; }
@@ -113,43 +120,39 @@ int SdlRenderer::defaultThreads() {
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(Size pixels, int threads) {
-  SurfacePtr surface = newImage(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
-  if (!surface) {
-    log(LogLevel::Error, "offscreen image of %gx%g cannot be made: %s", static_cast<double>(pixels.width),
-        static_cast<double>(pixels.height), SDL_GetError());
-    return nullptr;
-  }
-  return std::unique_ptr<SdlRenderer>(new SdlRenderer(surface.release(), nullptr, nullptr, threads));
+  SurfacePtr surface = newImage(pixels);
+  if (!surface) return nullptr;
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(surface.release(), threads));
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Renderer* window, int threads) {
-  const Size design = Director::kDesignSize;
-  const int w = static_cast<int>(design.width), h = static_cast<int>(design.height);
-  SurfacePtr surface = newImage(w, h);
-  SDL_Texture* texture = window && surface
-                             ? SDL_CreateTexture(window, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h)
-                             : nullptr;
-  if (!texture) {
-    log(LogLevel::Error, "window frame cannot be made: %s", window ? SDL_GetError() : "no window renderer");
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  return std::unique_ptr<SdlRenderer>(new SdlRenderer(surface.release(), window, texture, threads));
+SdlRenderer::SdlRenderer(SDL_Surface* surface, int threads)
+    : surface_(surface), drawing_(std::make_unique<BandedDrawing>(targetOf(*surface), threads)), sweepAt_(64) {
+  useImage(surface);
 }
 
-SdlRenderer::SdlRenderer(SDL_Surface* surface, SDL_Renderer* window, SDL_Texture* windowTexture, int threads)
-    : surface_(surface),
-      drawing_(std::make_unique<BandedDrawing>(targetOf(*surface), threads)),
-      window_(window),
-      windowTexture_(windowTexture),
-      pixelsPerUnitX_(static_cast<float>(surface->w) / Director::kDesignSize.width),
-      pixelsPerUnitY_(static_cast<float>(surface->h) / Director::kDesignSize.height),
-      sweepAt_(64) {}
+// The image is copied as it is, never blended, onto a window's surface.
+void SdlRenderer::useImage(SDL_Surface* surface) {
+  SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+  if (surface != surface_) {
+    drawing_->retarget(targetOf(*surface));
+    SDL_FreeSurface(surface_);
+    surface_ = surface;
+  }
+  pixelsPerUnitX_ = static_cast<float>(surface->w) / Director::kDesignSize.width;
+  pixelsPerUnitY_ = static_cast<float>(surface->h) / Director::kDesignSize.height;
+}
 
 SdlRenderer::~SdlRenderer() {
   drawing_.reset();  // its threads end before the image and the textures go; what was not drawn is dropped
-  if (windowTexture_) SDL_DestroyTexture(windowTexture_);
   SDL_FreeSurface(surface_);
+}
+
+bool SdlRenderer::resize(Size pixels) {
+  if (pixels == pixelSize()) return true;
+  SurfacePtr surface = newImage(pixels);
+  if (!surface) return false;
+  useImage(surface.release());
+  return true;
 }
 
 Texture* SdlRenderer::image(const std::string& name) {
@@ -202,13 +205,12 @@ void SdlRenderer::finishDrawing() const { drawing_->finish(); }
 
 int SdlRenderer::threads() const { return drawing_->threads(); }
 
-bool SdlRenderer::present() {
-  if (!window_) return false;
+bool SdlRenderer::copyTo(SDL_Surface* target) const {
+  if (!target) return false;
   finishDrawing();
-  if (SDL_UpdateTexture(windowTexture_, nullptr, surface_->pixels, surface_->pitch) != 0) return false;
-  if (SDL_RenderCopy(window_, windowTexture_, nullptr, nullptr) != 0) return false;
-  SDL_RenderPresent(window_);
-  return true;
+  if (target->w == surface_->w && target->h == surface_->h)
+    return SDL_BlitSurface(surface_, nullptr, target, nullptr) == 0;
+  return SDL_BlitScaled(surface_, nullptr, target, nullptr) == 0;
 }
 
 std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> SdlRenderer::copyImage() const {

@@ -49,38 +49,38 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Size size) 
     quitSdlSubsystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
+  // The frame is drawn in software, so it goes straight to the window's own surface: SDL's default would
+  // put it through a GL texture, which without a GPU costs several times the drawing itself. The
+  // SDL_FRAMEBUFFER_ACCELERATION environment variable still overrides this.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   SDL_Window* window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
                        static_cast<int>(size.height), SDL_WINDOW_RESIZABLE);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-  if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  // The design canvas is stretched, so smooth the scaling.
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  std::unique_ptr<SdlRenderer> frame = renderer ? SdlRenderer::createForWindow(renderer) : nullptr;
+  SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+  std::unique_ptr<SdlRenderer> frame =
+      surface ? SdlRenderer::createOffscreen({static_cast<float>(surface->w), static_cast<float>(surface->h)})
+              : nullptr;
   if (!frame) {
     log(LogLevel::Error, "window: cannot open (%s)", SDL_GetError());
-    if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     quitSdlSubsystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
-  return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer, std::move(frame)));
+  return std::unique_ptr<SdlWindow>(new SdlWindow(window, std::move(frame)));
 }
 
-SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, std::unique_ptr<SdlRenderer> frame)
-    : window_(window), renderer_(renderer), frame_(std::move(frame)), input_(std::make_unique<SdlInput>()) {
+SdlWindow::SdlWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> frame)
+    : window_(window), frame_(std::move(frame)), input_(std::make_unique<SdlInput>()) {
   followWindowSize(window_);
   // Black until the first frame, rather than whatever the screen held.
   frame_->clear({0, 0, 0, 255});
-  frame_->present();
+  present();
   const Size frameSize = director().frameSize();
   log(LogLevel::Info, "window: opened at %gx%g (%s)", static_cast<double>(frameSize.width),
       static_cast<double>(frameSize.height), SDL_GetCurrentVideoDriver());
 }
 
 SdlWindow::~SdlWindow() {
-  frame_.reset();  // its texture belongs to the window's renderer
-  SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   quitSdlSubsystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -140,13 +140,20 @@ void SdlWindow::enterForeground(Application& app) {
 }
 
 void SdlWindow::drawFrame() {
+  // Drawn at the window's size in pixels, so showing it is a plain copy.
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface) frame_->resize({static_cast<float>(surface->w), static_cast<float>(surface->h)});
   frame_->clear({0, 0, 0, 255});
   frame_->drawFrame();
-  if (!frame_->present() && !presentFailed_) {
+  if (!present() && !presentFailed_) {
     presentFailed_ = true;
     log(LogLevel::Error, "window: the frame cannot be shown (%s)", SDL_GetError());
   }
   ++frames_;
+}
+
+bool SdlWindow::present() {
+  return frame_->copyTo(SDL_GetWindowSurface(window_)) && SDL_UpdateWindowSurface(window_) == 0;
 }
 
 void SdlWindow::showMessage(const std::string& text, const std::string& title) {

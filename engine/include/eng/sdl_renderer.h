@@ -7,9 +7,7 @@
 #include "eng/director.h"
 #include "eng/renderer.h"
 
-struct SDL_Renderer;
 struct SDL_Surface;
-struct SDL_Texture;
 
 namespace eng {
 
@@ -18,7 +16,7 @@ class SurfaceTexture;
 
 // Draws into a 32-bit image with an alpha channel with its own rasteriser: SDL's software geometry is far
 // too slow for a busy frame and crashes on full-screen textured triangles. The same pixels serve the
-// offscreen pictures and the window, which gets them at present().
+// offscreen pictures, the Android host's frames and the window, which gets them by copyTo().
 //
 // For drawing nodes: image() and texture() give textures that belong to this renderer; drawTriangles()
 // takes design-unit vertices (origin lower left, y up) and maps the design canvas onto the whole image.
@@ -34,8 +32,6 @@ class SdlRenderer : public Renderer {
   // frame; 1 draws on the caller alone.
   static std::unique_ptr<SdlRenderer> createOffscreen(Size pixels = Director::kDesignSize,
                                                       int threads = defaultThreads());
-  // Frames are drawn at the design size and stretched over the window renderer's whole output.
-  static std::unique_ptr<SdlRenderer> createForWindow(SDL_Renderer* window, int threads = defaultThreads());
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -46,8 +42,12 @@ class SdlRenderer : public Renderer {
 
   // Starts a frame: every pixel set to `color` (transparent for pictures, black for the window).
   void clear(Color4 color);
-  // Window only: shows the image drawn so far. False when SDL refuses.
-  bool present();
+  // Later frames are drawn at this size (the design canvas stretched over it); the textures stay. False
+  // (logged, the size unchanged) when the image cannot be made.
+  bool resize(Size pixels);
+  // The image drawn so far, stretched over all of `target` (a window's surface); meant for opaque frames.
+  // False when SDL refuses.
+  bool copyTo(SDL_Surface* target) const;
   // The image drawn so far (ARGB8888, straight alpha) as a new surface; null (logged) when out of memory.
   std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> copyImage() const;
   // The image drawn so far into `out` as R, G, B, A bytes (premultiplied, as an Android bitmap holds them),
@@ -62,14 +62,13 @@ class SdlRenderer : public Renderer {
   int threads() const;
 
  private:
-  SdlRenderer(SDL_Surface* surface, SDL_Renderer* window, SDL_Texture* windowTexture, int threads);
+  SdlRenderer(SDL_Surface* surface, int threads);
+  void useImage(SDL_Surface* surface);
   void dropUnusedPixelTextures();
 
   SDL_Surface* surface_;  // premultiplied alpha
   // Recorded drawing belongs to the image as drawn so far, hence finished by const readers of the image.
   std::unique_ptr<BandedDrawing> drawing_;
-  SDL_Renderer* window_;
-  SDL_Texture* windowTexture_;
   float pixelsPerUnitX_, pixelsPerUnitY_;
   std::unordered_map<std::string, std::unique_ptr<SurfaceTexture>> images_;
   std::unordered_map<const PixelImage*, std::unique_ptr<SurfaceTexture>> pixelTextures_;

@@ -8,7 +8,6 @@
 #include "eng/director.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
 union SDL_Event;
 
 namespace eng {
@@ -17,9 +16,9 @@ class Application;
 class SdlInput;
 class SdlRenderer;
 
-// The desktop window: the design canvas stretched over the whole (resizable) window, mouse, fingers and
-// keys turned into the director's input, minimise and restore into the application's background and
-// foreground.
+// The desktop window: the design canvas stretched over the whole (resizable) window and drawn at its size
+// in pixels, mouse, fingers and keys turned into the director's input, minimise and restore into the
+// application's background and foreground.
 class SdlWindow {
  public:
   // Null (with a log line) when there is no display or SDL refuses the window.
@@ -40,15 +39,16 @@ class SdlWindow {
   int64_t framesDrawn() const { return frames_; }
 
  private:
-  SdlWindow(SDL_Window* window, SDL_Renderer* renderer, std::unique_ptr<SdlRenderer> frame);
+  SdlWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> frame);
   // False once the window is closed.
   bool handleEvent(const SDL_Event& event, Application& app);
   void enterBackground(Application& app);
   void enterForeground(Application& app);
   void drawFrame();
+  // Shows the frame drawn so far; false when SDL refuses.
+  bool present();
 
   SDL_Window* window_;
-  SDL_Renderer* renderer_;
   std::unique_ptr<SdlRenderer> frame_;
   std::unique_ptr<SdlInput> input_;
   bool background_ = false;

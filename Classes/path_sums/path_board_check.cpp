@@ -24,7 +24,7 @@ void popTo(Node* node, float scale) {
 void PathBoard::Done_Action() {
   // A solved board takes no second check, and only a full board is judged.
   if (closed_ || !occupancy_.isComplete()) return;
-  director().audio().playEffect(kButtonSound);
+  playButtonSound();
   resetTick();
   const CheckCase check = path_rules::checkBoard(puzzle_, numbersInBoxes());
   log(LogLevel::Debug, "Zuza Viva check: case %d", static_cast<int>(check));

@@ -1,5 +1,6 @@
 // The Zuza Viva learning series played as a child plays it: from the level grid, level after level through
 // the result popup, with the stars and unlocks read back from the store.
+#include "engine/service_fixtures.h"
 #include "frame/complete_screen.h"
 #include "frame/final_levels_to_open_game.h"
 #include "frame/level_completed_glimbery_quest.h"
@@ -97,21 +98,20 @@ TEST_F(LearningSeries, SixLevelsFromTheGridToTheSetCompletedPopup) {
   EXPECT_NE(childOf<LevelCompleted_GlimberyQuest>(learning()), nullptr);
 }
 
-TEST_F(LearningSeries, WrongChecksAndTimeLowerTheStarsAndTheBestIsKept) {
+TEST_F(LearningSeries, StarsFollowTheCounterAndTheWrongChecksAndTheBestIsKept) {
   struct Case {
     int wrongChecks;
-    int waitSeconds;  // before the right check
+    int minutes, seconds;  // the puzzle counter at the right check
     int stars;
-    int best;  // stored afterwards, over a best of 2
   };
   const Case cases[] = {
-      {0, 0, 3, 3},
-      {1, 30, 3, 3},  // within 40 s with one wrong check
-      {2, 0, 0, 2},   // minute 0, two wrong checks: none, the best of 2 stays
-      {0, 25, 2, 2},  // 0:21-0:40 with none: 2, rewritten equal
+      {0, 0, 20, 3}, {1, 0, 40, 3}, {0, 1, 30, 1},
+      {0, 1, 50, 2}, {0, 5, 10, 3}, {2, 0, 30, 0},  // minute 0 with two wrong checks: none
+      {3, 0, 30, 1},                                // and with three: one
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.wrongChecks) + " wrong, " + std::to_string(c.waitSeconds) + " s");
+    SCOPED_TRACE(std::to_string(c.wrongChecks) + " wrong at " + std::to_string(c.minutes) + ":" +
+                 std::to_string(c.seconds));
     h.settings().setInt(keys::levelBestStars(kZuzaViva, kLearning, 1), 2);
     ASSERT_NO_FATAL_FAILURE(openLevel(1));
     if (c.wrongChecks > 0) {
@@ -130,13 +130,31 @@ TEST_F(LearningSeries, WrongChecksAndTimeLowerTheStarsAndTheBestIsKept) {
       }
     }
     ASSERT_NO_FATAL_FAILURE(solve());
-    h.advance(c.waitSeconds);
+    const int target = c.minutes * 60 + c.seconds;
+    auto counter = [this] { return board()->counterMinutes() * 60 + board()->counterSeconds(); };
+    ASSERT_LE(counter(), target);
+    while (counter() < target) h.advanceTicks(1);
     check();
     ASSERT_TRUE(board()->isClosed());
     EXPECT_EQ(board()->stars(), c.stars);
     EXPECT_EQ(learning()->resultPopup()->Stars, c.stars);
-    EXPECT_EQ(bestStars(1), std::max(2, c.stars));
+    EXPECT_EQ(learning()->resultPopup()->Minutes_Label->string(), std::to_string(c.minutes) + " :");
+    EXPECT_EQ(bestStars(1), std::max(2, c.stars)) << "never lowered, rewritten when equal or higher";
   }
+}
+
+TEST_F(LearningSeries, TheLastLevelOpensTheTimeChallengeAndLogsTheSeriesEnd) {
+  test::CapturedLog captured;
+  ASSERT_NO_FATAL_FAILURE(openLevel(6));
+  ASSERT_NO_FATAL_FAILURE(solve());
+  check();
+  EXPECT_TRUE(lockOpen(7));
+  EXPECT_EQ(Pass_View_No, 6);
+  const char* line = "Zuza Viva learning series completed";
+  h.advance(7.9);
+  EXPECT_FALSE(captured.has(eng::LogLevel::Debug, line));
+  h.advance(0.2);
+  EXPECT_TRUE(captured.has(eng::LogLevel::Debug, line));
 }
 
 TEST_F(LearningSeries, ReplayAndLevelLeaveThePopup) {

@@ -7,8 +7,6 @@
 #include "path_sums/path_stage_3.h"
 #include "path_sums/path_stage_4.h"
 #include "puzzle_sums/subtract_lightning.h"
-#include "puzzle_sums/subtract_play.h"
-#include "puzzle_sums/subtract_time_challenge.h"
 #include "shape_challenges/shapes_lightning_challenge.h"
 #include "shape_challenges/shapes_time_challenge.h"
 
@@ -36,8 +34,6 @@ TEST_F(LeftPanelTest, EveryStandInShowsItsClassName) {
   expectSceneNamed<Path_Stage_2>("Path_Stage_2");
   expectSceneNamed<Path_Stage_3>("Path_Stage_3");
   expectSceneNamed<Path_Stage_4>("Path_Stage_4");
-  expectSceneNamed<Subtract_TimeChallenge>("Subtract_TimeChallenge");
-  expectSceneNamed<Subtract_Play>("Subtract_Play");
   expectSceneNamed<Subtract_Lightning>("Subtract_Lightning");
 }
 
@@ -60,7 +56,6 @@ void expectBackLeavesForTheModeMenu(test::Harness& h, const char* name) {
 
 TEST_F(LeftPanelTest, EveryStandInLeavesForTheModeMenuOnBack) {
   expectBackLeavesForTheModeMenu<Path_Stage_4>(h, "Path_Stage_4");
-  expectBackLeavesForTheModeMenu<Subtract_TimeChallenge>(h, "Subtract_TimeChallenge");
   expectBackLeavesForTheModeMenu<Shapes_Time_Challenge>(h, "Shapes_Time_Challenge");
   expectBackLeavesForTheModeMenu<Shapes_Lightning_Challenge>(h, "Shapes_Lightning_Challenge");
 }

@@ -63,7 +63,7 @@ TEST_F(PauseReplayTest, EachModeStartsAgainFromItsStartWithFullHearts) {
     int shapeLightningLevel;
     int pathRounds;
     bool pathHistoryCleared;
-    bool subtractDrawsCleared;
+    int subtractDraws;  // entries of Sub_TimeChallenge_View in use after the Replay's scene is built
   };
   struct Case {
     int code;
@@ -73,20 +73,20 @@ TEST_F(PauseReplayTest, EachModeStartsAgainFromItsStartWithFullHearts) {
     int stage, hearts;  // what a Shape Sums series level plays and starts with; 0 for the other scenes
   } cases[] = {
       // The popup's step back, stepped on again by the learning stage's build: the same view.
-      {1, &is<Shapes_Stage_1>, false, {5, 3, 0, 3, 0, 2, false, false}, 5, 0},
-      {2, &is<Shapes_Time_Challenge>, false, {5, 1, 0, 1, 0, 2, false, false}, 0, 0},
+      {1, &is<Shapes_Stage_1>, false, {5, 3, 0, 3, 0, 2, false, 3}, 5, 0},
+      {2, &is<Shapes_Time_Challenge>, false, {5, 1, 0, 1, 0, 2, false, 3}, 0, 0},
       // The play series' build writes the stage it plays, Pass_View_No + 1, to the level key.
-      {3, &is<Shapes_Play>, false, {5, 6, 0, 3, 0, 2, false, false}, 6, 3},
+      {3, &is<Shapes_Play>, false, {5, 6, 0, 3, 0, 2, false, 3}, 6, 3},
       // One stage back, stepped on again by the lightning board's build, which writes its stage: the same one.
-      {4, &is<Shapes_Lightning_Challenge>, false, {5, 5, 1, 3, 1, 2, false, false}, 0, 0},
-      {5, &is<Path_Stage_1>, true, {5, 3, 0, 3, 0, 2, false, false}, 6, 0},
-      {6, &is<Path_Stage_2>, true, {5, 1, 0, 3, 0, 0, false, false}, 0, 0},
-      {7, &is<Path_Stage_3>, true, {5, 3, 0, 3, 0, 2, false, false}, 0, 0},
-      {8, &is<Path_Stage_4>, true, {5, 1, 1, 3, 0, 2, true, false}, 0, 0},
-      {9, &is<Subtract_Learn>, false, {5, 3, 0, 3, 0, 2, false, false}, 0, 0},
-      {10, &is<Subtract_TimeChallenge>, false, {5, 1, 0, 3, 0, 2, false, true}, 0, 0},
-      {11, &is<Subtract_Play>, false, {5, 3, 0, 3, 0, 2, false, false}, 0, 0},
-      {12, &is<Subtract_Lightning>, false, {5, 1, 1, 3, 0, 2, false, false}, 0, 0},
+      {4, &is<Shapes_Lightning_Challenge>, false, {5, 5, 1, 3, 1, 2, false, 3}, 0, 0},
+      {5, &is<Path_Stage_1>, true, {5, 3, 0, 3, 0, 2, false, 3}, 6, 0},
+      {6, &is<Path_Stage_2>, true, {5, 1, 0, 3, 0, 0, false, 3}, 0, 0},
+      {7, &is<Path_Stage_3>, true, {5, 3, 0, 3, 0, 2, false, 3}, 0, 0},
+      {8, &is<Path_Stage_4>, true, {5, 1, 1, 3, 0, 2, true, 3}, 0, 0},
+      {9, &is<Subtract_Learn>, false, {5, 3, 0, 3, 0, 2, false, 3}, 0, 0},
+      {10, &is<Subtract_TimeChallenge>, false, {5, 1, 0, 3, 0, 2, false, 1}, 0, 0},
+      {11, &is<Subtract_Play>, false, {5, 3, 0, 3, 0, 2, false, 3}, 0, 0},
+      {12, &is<Subtract_Lightning>, false, {5, 1, 1, 3, 0, 2, false, 3}, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -112,7 +112,9 @@ TEST_F(PauseReplayTest, EachModeStartsAgainFromItsStartWithFullHearts) {
     EXPECT_EQ(Shape_Lightining_Which_Level, c.after.shapeLightningLevel);
     EXPECT_EQ(Path_Stage_2_Completed, c.after.pathRounds);
     EXPECT_EQ(allZero(Path_TimeChallenge_View.begin(), Path_TimeChallenge_View.end()), c.after.pathHistoryCleared);
-    EXPECT_EQ(allZero(Sub_TimeChallenge_View.begin(), Sub_TimeChallenge_View.end()), c.after.subtractDrawsCleared);
+    // A time challenge starts with an empty history, and its first screen draws one puzzle into it.
+    EXPECT_EQ(std::count_if(Sub_TimeChallenge_View.begin(), Sub_TimeChallenge_View.end(), [](int v) { return v != 0; }),
+              c.after.subtractDraws);
     EXPECT_EQ(Sub_Lightning_View[0], 9);  // the Dorudu Redi lightning history carries over
     EXPECT_EQ(plays(kClick), 1);
     EXPECT_EQ(stageShown(h.layer()), c.stage);

@@ -21,8 +21,8 @@ namespace subtract_test {
 constexpr int kDoruduRedi = 3;
 constexpr int kLearning = 1;
 
-// A Dorudu Redi learning level in the harness, driven as a child plays it. The popups and the back key
-// replace the scene, so the fixture always drives the screen that runs now.
+// A Dorudu Redi board in the harness (a learning level unless a test opens another mode), driven as a child plays it.
+// The popups and the back key replace the scene, so the fixture always drives the screen that runs now.
 struct LearnFixture : ::testing::Test {
   test::Harness h;
 
@@ -31,6 +31,8 @@ struct LearnFixture : ::testing::Test {
     RunState(h.settings()).startNewRun();
   }
 
+  // The board that runs now, of whichever mode, and the learning screen when it is one.
+  SubtractBoard* board() const { return dynamic_cast<SubtractBoard*>(h.layer()); }
   Subtract_Learn* screen() const { return dynamic_cast<Subtract_Learn*>(h.layer()); }
 
   // Opens the level as the grid does (Pass_View_No n) and waits until touch comes on at 7.0 s.
@@ -38,28 +40,28 @@ struct LearnFixture : ::testing::Test {
     Pass_View_No = level;
     h.run(Subtract_Learn::scene());
     ASSERT_NE(screen(), nullptr);
-    waitForTouch();
+    ASSERT_NO_FATAL_FAILURE(waitForTouch());
   }
   void waitForTouch() {
-    for (int64_t tick = 0; tick < eng::ticksFor(8.0) && !screen()->isTouchEnabled(); ++tick) h.advanceTicks(1);
-    ASSERT_TRUE(screen()->isTouchEnabled());
+    for (int64_t tick = 0; tick < eng::ticksFor(8.0) && !board()->isTouchEnabled(); ++tick) h.advanceTicks(1);
+    ASSERT_TRUE(board()->isTouchEnabled());
   }
 
   static eng::Vec2 design(const eng::Node* node) { return test::Harness::centerOf(node); }
 
   // Where to let go so that the tile, which shows 70 left of and 10 above the finger, covers the slot.
   eng::Vec2 releaseOver(int slot, eng::Vec2 offCentre = {}) const {
-    const eng::Vec2 c = design(screen()->answerSlot(slot));
+    const eng::Vec2 c = design(board()->answerSlot(slot));
     return {c.x + 70 + offCentre.x, c.y - 10 + offCentre.y};
   }
 
   // A quick drag of tile k onto slot j, then the touch lock and the moves waited out.
   void dropOn(int tile, int slot, eng::Vec2 offCentre = {}) {
-    h.drag(screen()->numberTile(tile), releaseOver(slot, offCentre), 0.25);
+    h.drag(board()->numberTile(tile), releaseOver(slot, offCentre), 0.25);
     settle();
   }
   void dropAt(int tile, eng::Vec2 where) {
-    h.drag(screen()->numberTile(tile), where, 0.25);
+    h.drag(board()->numberTile(tile), where, 0.25);
     settle();
   }
   void settle() { h.advance(0.3); }
@@ -67,23 +69,23 @@ struct LearnFixture : ::testing::Test {
   // Every tile of the puzzle onto its own slot, each released a little off centre.
   void solve() {
     int n = 0;
-    for (int k : screen()->puzzle()->blanks()) {
+    for (int k : board()->puzzle()->blanks()) {
       const float off = static_cast<float>(n++ % 3 - 1) * 12;
       ASSERT_NO_FATAL_FAILURE(dropOn(k, k, {off, -off}));
-      ASSERT_EQ(screen()->slotOfTile(k), k) << "tile " << k;
+      ASSERT_EQ(board()->slotOfTile(k), k) << "tile " << k;
     }
   }
   // Every slot filled, the first two blanks' tiles swapped.
   void solveButSwapFirstTwo() {
-    const std::vector<int> blanks = screen()->puzzle()->blanks();
+    const std::vector<int> blanks = board()->puzzle()->blanks();
     for (size_t n = 0; n < blanks.size(); ++n) {
       const int slot = n < 2 ? blanks[1 - n] : blanks[n];
       ASSERT_NO_FATAL_FAILURE(dropOn(blanks[n], slot));
-      ASSERT_EQ(screen()->slotOfTile(blanks[n]), slot);
+      ASSERT_EQ(board()->slotOfTile(blanks[n]), slot);
     }
   }
 
-  void check() { h.tap(screen()->tickButton()); }
+  void check() { h.tap(board()->tickButton()); }
 
   int played(const std::string& file) const {
     const std::vector<std::string> effects = h.audio().effectsPlayed();
@@ -93,6 +95,13 @@ struct LearnFixture : ::testing::Test {
   bool lockOpen(int lock) const { return h.settings().getBool(keys::levelLock(kDoruduRedi, lock)); }
   int bestStars(int level) const { return h.settings().getInt(keys::levelBestStars(kDoruduRedi, kLearning, level)); }
 };
+
+template <class T>
+T* childOf(const eng::Node* parent) {
+  for (const auto& child : parent->children())
+    if (auto* found = dynamic_cast<T*>(child.get())) return found;
+  return nullptr;
+}
 
 inline void expectAt(const eng::Node* node, eng::Vec2 p, const char* what = "") {
   EXPECT_FLOAT_EQ(node->position().x, p.x) << what;

@@ -30,13 +30,6 @@ struct LearnSeries : LearnFixture {
     h.run(FinalLevelsToOpenGame::scene());
     ASSERT_NE(grid(), nullptr);
   }
-
-  template <class T>
-  static T* childOf(const eng::Node* parent) {
-    for (const auto& child : parent->children())
-      if (auto* found = dynamic_cast<T*>(child.get())) return found;
-    return nullptr;
-  }
 };
 
 }  // namespace

@@ -1,0 +1,76 @@
+#include "puzzle_sums/subtract_play.h"
+
+#include "eng/director.h"
+#include "eng/log.h"
+#include "frame/complete_screen.h"
+#include "frame/game_state.h"
+#include "frame/left_panel.h"
+#include "frame/run_state.h"
+#include "puzzle_sums/star_rule.h"
+
+using namespace eng;
+
+namespace {
+
+const LevelEnd::Series kPlaySeries{Game::DoruduRedi, Mode::Play, &Sub_Play_LeftPanel,
+                                   &CS_Play,         nullptr,    &subtract_rules::starsFor};
+
+// The tick button stands above the tiles and comes in silently.
+const SubtractBoardMode kPlayBoard{20, false, SubtractBoardMode::Drops::Instant, true, subtract_rules::Version::Plain};
+
+constexpr Vec2 kPanelAway{1000000, 1000000};
+
+}  // namespace
+
+Subtract_Play::Subtract_Play() : SubtractSeriesLevel(kPlaySeries) {}
+
+Ref<Subtract_Play> Subtract_Play::create() {
+  Ref<Subtract_Play> screen(new Subtract_Play());
+  return screen->init() ? screen : nullptr;
+}
+
+Ref<Scene> Subtract_Play::scene() { return Scene::holding(create()); }
+
+bool Subtract_Play::init() {
+  if (!Build_Level(kPlayBoard, &subtract_rules::playPuzzle)) return false;
+  // After the board's touch-on of the same moment: touch comes on first, then the clock starts.
+  scheduleOnce(&Subtract_Play::Timer_Method, kPlayStarts);
+  return true;
+}
+
+void Subtract_Play::Timer_Method() {
+  if (isClosed()) return;
+  RunState().setClock(0, 0);
+  sidePanel()->Start_Clock();
+}
+
+void Subtract_Play::Wrong_Check() {
+  // One heart or fewer left: this check takes the last one.
+  if (RunState().hearts() <= 1) {
+    Lose_Level();
+    return;
+  }
+  countWrongCheck();
+  ending().wrongVoice();
+  sidePanel()->Hint_On();
+  Start_Hint_Poll();
+  sidePanel()->Heart_Dec();
+}
+
+void Subtract_Play::Lose_Level() {
+  sidePanel()->Heart_Dec();
+  sidePanel()->Stop_Clock();
+  Close_Board();
+  log(LogLevel::Debug, "LEvel Failedddddd");
+  sidePanel()->setPosition(kPanelAway);
+  ending().showResult(level() + 1, 0);
+}
+
+void Subtract_Play::Right_Check() {
+  sidePanel()->Stop_Clock();
+  Close_Board();
+  RunState run;
+  run.setLevel(run.level() + 1);
+  Celebrate();
+  ending().end({level(), level() + 1, wrongChecks(), run.minutes(), run.seconds()});
+}

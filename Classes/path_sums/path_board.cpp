@@ -3,14 +3,15 @@
 #include <string>
 
 #include "eng/director.h"
+#include "frame/design_units.h"
 #include "frame/game_state.h"
 #include "frame/jelly_effects.h"
 #include "frame/node_building.h"
-#include "path_sums/path_units.h"
 #include "path_sums/tray_order.h"
 
 using namespace eng;
 using namespace path_board;
+using namespace design_units;
 
 namespace {
 
@@ -33,7 +34,7 @@ Vec2 innerPoint(const Node* parent, float divisor) {
 Ref<ProgressTimer> pathLine(const char* image, Vec2 midpoint, Vec2 rate) {
   Ref<ProgressTimer> line = ProgressTimer::create(Sprite::create(image));
   if (!line) return nullptr;
-  setLayoutScale(line, 1, 1);
+  setDesignScale(line, 1, 1);
   line->setType(ProgressTimer::Type::Bar);
   line->setMidpoint(midpoint);
   line->setBarChangeRate(rate);
@@ -50,7 +51,7 @@ bool PathBoard::Build_Frame() {
   setBackKeyEnabled(true);
   Ref<Sprite> background = Sprite::create("Path_Stage_1_i-pad.png");
   if (!background) return false;
-  setLayoutScale(background, 1, 1);
+  setDesignScale(background, 1, 1);
   background->setPosition(designPoint({512, 384}));
   addChild(background);
   boardLayer_ = nodes::adopt(this, Layer::create());
@@ -69,7 +70,7 @@ void PathBoard::buildHintPanel() {
   if (!panel) return;
   panel->setAnchorPoint({0.5f, 0});
   panel->setPosition(designPoint(kHintPanelHome));
-  setLayoutScale(panel, 2, 0);
+  setDesignScale(panel, 2, 0);
   // label 1 + label 3 = label 5
   const char* texts[5] = {"?", "+", "7", "=", "10"};
   const Vec2 centre = innerPoint(panel, 2);
@@ -142,8 +143,8 @@ void PathBoard::buildBoxesAndTiles() {
     sum->setScale(0);
     sum->setPosition(kParked);
     sum->setTag(i);
-    sum->runAction(sequence({delay(0.8), scaleToLayout(0.2, 1.2f, 0.9f), scaleToLayout(0.2, 0.85f, 1.0f),
-                             scaleToLayout(0.2, style_.sumBoxScale, style_.sumBoxScale)}));
+    sum->runAction(sequence({delay(0.8), scaleToDesign(0.2, 1.2f, 0.9f), scaleToDesign(0.2, 0.85f, 1.0f),
+                             scaleToDesign(0.2, style_.sumBoxScale, style_.sumBoxScale)}));
     sumBoxes_[i - 1] = nodes::adopt(boardLayer_, sum, kSumBoxZ);
     Ref<BitmapLabel> sumText = BitmapLabel::create("", kFont);
     sumText->setPosition(innerPoint(sum, 1.7f));
@@ -176,7 +177,7 @@ void PathBoard::buildBoxesAndTiles() {
 void PathBoard::buildPanelsAndBadges() {
   for (int i = 1; i <= 4; ++i) {
     Ref<Sprite> panel = Sprite::create("Total_Sum_Row.png");
-    setLayoutScale(panel, 1, 0);
+    setDesignScale(panel, 1, 0);
     panel->setPosition(designPoint(kUnusedPanel));
     panel->setAnchorPoint({0.5f, 1});
     Ref<Label> sum = Label::create("0", "Cars", 35);
@@ -186,7 +187,7 @@ void PathBoard::buildPanelsAndBadges() {
     sumPanels_[i - 1] = nodes::adopt(boardLayer_, panel, kPanelZ);
 
     Ref<Sprite> badge = Sprite::create("Total_Sum.png");
-    setLayoutScale(badge, 0.6f, 0);
+    setDesignScale(badge, 0.6f, 0);
     badge->setPosition(designPoint(kUnusedPanel));
     badge->setAnchorPoint({0.5f, 1});
     Ref<BitmapLabel> cross = BitmapLabel::create("x", kFont);

@@ -1,22 +1,23 @@
 #include "eng/director.h"
 #include "eng/log.h"
 #include "frame/button_sound.h"
+#include "frame/design_units.h"
 #include "frame/jelly_effects.h"
 #include "frame/left_panel.h"
 #include "frame/run_state.h"
 #include "path_sums/hint_equation.h"
 #include "path_sums/path_board.h"
-#include "path_sums/path_units.h"
 
 using namespace eng;
 using namespace path_board;
+using namespace design_units;
 using path_rules::CheckCase;
 
 namespace {
 
 void popTo(Node* node, float scale) {
   node->stopAllActions();
-  node->runAction(easeBackOut(scaleToLayout(0.2, scale, scale)));
+  node->runAction(easeBackOut(scaleToDesign(0.2, scale, scale)));
 }
 
 }  // namespace
@@ -71,7 +72,7 @@ void PathBoard::Hint_Check() {
 
 void PathBoard::openHintPanel() {
   hintPanel_->stopAllActions();
-  hintPanel_->runAction(easeBackOut(scaleToLayout(0.2, 2, 1.5f)));
+  hintPanel_->runAction(easeBackOut(scaleToDesign(0.2, 2, 1.5f)));
 }
 
 void PathBoard::showSolved() {
@@ -87,7 +88,7 @@ void PathBoard::showSolved() {
     // A tile still moving into its box hops there, not where the move left it.
     if (const std::optional<int> box = occupancy_.slotOf(k); box && !occupancy_.isFixed(k)) {
       tile->stopAllActions();
-      setLayoutScale(tile, 1, 1);
+      setDesignScale(tile, 1, 1);
       tile->setPosition(boxPosition(*box));
     }
     JellyEffects::Jumping_Circle(tile, 0.3f, static_cast<float>(0.05 + 0.15 * director().random().unit()));

@@ -1,11 +1,12 @@
 #include "eng/director.h"
+#include "frame/design_units.h"
 #include "frame/jelly_effects.h"
 #include "frame/left_panel.h"
 #include "path_sums/path_board.h"
-#include "path_sums/path_units.h"
 
 using namespace eng;
 using namespace path_board;
+using namespace design_units;
 using tile_drop::DropCase;
 
 namespace {
@@ -154,7 +155,7 @@ void PathBoard::burstFlower(int even, Vec2 at) {
 void PathBoard::resetTick() {
   tickButton_->setEnabled(false);
   tickButton_->stopAllActions();
-  setLayoutScale(tickButton_, 1, 1);
+  setDesignScale(tickButton_, 1, 1);
   setTickImage(tickButton_, kTickOffImage);
   tickButton_->setOpacity(150);
 }
@@ -164,7 +165,7 @@ void PathBoard::lightTick() {
   setTickImage(tickButton_, kTickOnImage);
   tickButton_->setOpacity(255);
   tickButton_->stopAllActions();
-  tickButton_->runAction(repeatForever(sequence({scaleToLayout(0.1, 1.05f, 1.05f), scaleToLayout(0.1, 1, 1)})));
+  tickButton_->runAction(repeatForever(sequence({scaleToDesign(0.1, 1.05f, 1.05f), scaleToDesign(0.1, 1, 1)})));
   tickButton_->setEnabled(true);
 }
 

@@ -208,3 +208,43 @@ TEST_F(TimeChallenge, LeavingBeforeThePopupKeepsNoRecordAndTheNextRunStartsAtLev
   EXPECT_EQ(Total_Stars_Shape_Level_2, 0);
   EXPECT_EQ(runSeconds(), 0);
 }
+
+// Fingers on the screen while the next level fades in, and a second finger during a drag, change nothing.
+TEST_F(TimeChallenge, TapsDuringTheFadeAndASecondFingerDoNothing) {
+  h.run(Shapes_Time_Challenge::scene());
+  ASSERT_NO_FATAL_FAILURE(solveAfter(0));
+  Shapes_Time_Challenge* first = challenge();
+  const int stars = first->levelStars();
+  h.advance(stars + 0.3);
+  ASSERT_TRUE(eng::director().isFading());
+  h.tap(first->numberTile(1));
+  h.tap(first->tickButton());
+  h.back();
+  h.advance(1.0);
+  ASSERT_NE(challenge(), nullptr);
+  ASSERT_NE(challenge(), first);
+  EXPECT_EQ(challenge()->level(), 2);
+  EXPECT_EQ(Total_Stars_Shape_Level_2, stars);
+
+  ASSERT_NO_FATAL_FAILURE(waitForTouch());
+  const eng::Vec2 secondHome = driven()->numberTile(2)->position();
+  // Tile 1 is dragged by one finger while another presses and lifts on tile 2.
+  const eng::Vec2 from = centre(driven()->numberTile(1));
+  const eng::Vec2 to = releaseOver(1);
+  h.host().touchDown(41, from);
+  h.advanceTicks(1);
+  h.host().touchMove(41, (from + to) * 0.5f);
+  h.host().touchDown(42, centre(driven()->numberTile(2)));
+  h.advanceTicks(1);
+  h.host().touchMove(42, releaseOver(2));
+  h.host().touchUp(42, releaseOver(2));
+  h.advanceTicks(1);
+  h.host().touchMove(41, to);
+  h.advanceTicks(1);
+  h.host().touchUp(41, to);
+  h.advanceTicks(1);
+  settle();
+  EXPECT_EQ(driven()->occupancy().tileIn(1), 1);
+  EXPECT_FALSE(driven()->occupancy().slotOf(2));
+  expectAt(driven()->numberTile(2), secondHome, "the second finger's tile");
+}

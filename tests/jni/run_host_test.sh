@@ -25,9 +25,11 @@ printf 'wait 1\nshot title\n' >"$work/title.txt"
 "$runner" --headless --seed 1 --assets "$assets" --data "$work/runner-data" --script "$work/title.txt" \
   --shots "$work/shots" >"$work/runner.log" 2>&1 || { cat "$work/runner.log"; fail "the runner took no shot"; }
 
-# A sanitizer-built library needs its runtime loaded before the JVM; the JVM uses SEGV itself.
-if ldd "$lib" | grep -q libasan; then
-  export LD_PRELOAD=$(ldd "$lib" | awk '/libasan/ {print $3}')
+# A sanitizer-built library needs its runtime loaded before the JVM; the JVM uses SEGV itself. (Read whole:
+# `ldd | grep -q` can fail under pipefail when grep stops reading early.)
+deps=$(ldd "$lib")
+if grep -q libasan <<<"$deps"; then
+  export LD_PRELOAD=$(awk '/libasan/ {print $3}' <<<"$deps")
   export ASAN_OPTIONS=detect_leaks=0:handle_segv=0:halt_on_error=1
 fi
 for host in full bare; do

@@ -105,6 +105,7 @@ TEST_F(TimeChallenge, ThreeLevelsEndInThePopupWithTheBestTotalAndThePlaySeriesOp
   EXPECT_EQ(popup->Levels_Label->string(), "3/3");
   EXPECT_EQ(popup->Run_Time_Label->string(), textf("%d:%d", runClock / 60, runClock % 60));
   EXPECT_EQ(stored(keys::kTimeChallengeStar), 6);
+  EXPECT_FALSE(h.settings().hasUnflushedChanges());  // the best total, the lock and the best time
   // The last level stays under the popup, closed.
   h.advance(2);
   EXPECT_EQ(challenge(), last);

@@ -34,7 +34,6 @@ TEST_F(LeftPanelTest, EveryStandInShowsItsClassName) {
   expectSceneNamed<Path_Stage_2>("Path_Stage_2");
   expectSceneNamed<Path_Stage_3>("Path_Stage_3");
   expectSceneNamed<Path_Stage_4>("Path_Stage_4");
-  expectSceneNamed<Subtract_Lightning>("Subtract_Lightning");
 }
 
 namespace {

@@ -48,7 +48,7 @@ class PauseReplayTest : public PauseScreenTest {
     Path_Stage_2_Completed = 2;
     Path_TimeChallenge_View.fill(7);
     Sub_TimeChallenge_View = {1, 2, 3};
-    Sub_Lightning_View.fill(9);
+    std::fill_n(Sub_Lightning_View.begin(), 10, 9);  // half full: a lightning build draws into it
   }
 };
 

@@ -1,0 +1,105 @@
+#include "puzzle_sums/subtract_lightning.h"
+
+#include "eng/director.h"
+#include "eng/log.h"
+#include "frame/game_mode.h"
+#include "frame/game_state.h"
+#include "frame/left_panel.h"
+#include "frame/level_completed_lighting_challenge.h"
+#include "frame/menu_screen.h"
+#include "frame/run_state.h"
+#include "frame/settings_keys.h"
+#include "frame/stored_numbers.h"
+#include "puzzle_sums/puzzle_draw.h"
+#include "puzzle_sums/star_rule.h"
+#include "puzzle_sums/subtract_challenge_frame.h"
+
+using namespace eng;
+
+namespace {
+
+const SubtractBoardMode kLightningBoard{5, true, SubtractBoardMode::Drops::Instant, false,
+                                        subtract_rules::Version::Plain};
+
+constexpr double kNextPuzzleDelay = 5.0;
+constexpr double kFadeSeconds = 1.0;
+constexpr int kPopupZ = 10000000;
+
+}  // namespace
+
+Ref<Subtract_Lightning> Subtract_Lightning::create() {
+  Ref<Subtract_Lightning> screen(new Subtract_Lightning());
+  return screen->init() ? screen : nullptr;
+}
+
+Ref<Scene> Subtract_Lightning::scene() { return Scene::holding(create()); }
+
+bool Subtract_Lightning::init() {
+  setBackKeyEnabled(true);
+  which_main_view = number(Game::DoruduRedi);
+  puzzleNumber_ = subtract_rules::drawLightningPuzzle(Sub_Lightning_View, [] { return director().random().next(); });
+  log(LogLevel::Debug, "Current View = %d", puzzleNumber_);
+  LeftPanel* panel = subtract_challenge::addPanel(*this, LeftPanel::Panel_Lightning, Sub_Lightning_LeftPanel);
+  if (!panel) return false;
+  setSidePanel(panel);
+  if (!Build_Board(kLightningBoard, subtract_rules::findPuzzle(puzzleNumber_))) return false;
+  scheduleOnce(&Subtract_Lightning::Timer_Method, kPlayStarts);
+  panel->Startup_Voice();
+  return true;
+}
+
+void Subtract_Lightning::Timer_Method() {
+  if (!isClosed()) sidePanel()->Start_Clock();
+}
+
+void Subtract_Lightning::Wrong_Check() {
+  sidePanel()->Heart_Dec();
+  countWrongCheck();
+  sidePanel()->Wrong_Voice();
+  // The last heart: nothing more is played on this board; the panel ends the run 3.0 s later.
+  if (RunState().hearts() == 0) Close_Board();
+}
+
+void Subtract_Lightning::Right_Check() {
+  Close_Board();
+  unschedule(&Subtract_Lightning::Timer_Method);
+  sidePanel()->Stop_Clock();
+  sidePanel()->Appreciation_Voice();
+  Celebrate();
+  RunState run;
+  run.setLevel(run.level() + 1);
+  stars_ = subtract_rules::starsFor(wrongChecks(), counterMinutes(), counterSeconds());
+  sidePanel()->Star_Inc_Action(stars_);
+  scheduleOnce(&Subtract_Lightning::Navigate, kNextPuzzleDelay);
+}
+
+void Subtract_Lightning::Navigate() {
+  if (!runOver_) menu_screen::show(create(), kFadeSeconds);
+}
+
+void Subtract_Lightning::TouchOff() {
+  if (runOver_) return;
+  runOver_ = true;
+  Close_Board();
+  unschedule(&Subtract_Lightning::Timer_Method);
+  unschedule(&Subtract_Lightning::Navigate);
+  // Read before the popup is built: its build gives the next run its hearts.
+  const RunState run;
+  const int minutes = run.minutes(), seconds = run.seconds(), stars = run.stars(), level = run.level();
+  const int hearts = run.hearts();
+  Settings& settings = director().settings();
+  const int game = number(Game::DoruduRedi);
+  const int best = stored::runBestStars(settings, game, number(Mode::Lightning));
+  log(LogLevel::Debug, "old = %d", best);
+  if (best <= stars) settings.setInt(keys::runBestStars(game, number(Mode::Lightning)), stars);
+  Ref<LevelCompleted_LightingChallenge> popup = LevelCompleted_LightingChallenge::create();
+  if (popup) popup->setValues(minutes, seconds, hearts, level, stars);
+  if (!settings.flush()) log(LogLevel::Error, "Dorudu Redi: the settings store could not be written");
+  if (!popup) {
+    log(LogLevel::Error, "Dorudu Redi: the lightning popup could not be built");
+    return;
+  }
+  addChild(popup, kPopupZ);
+}
+
+void Subtract_Lightning::onBackKey() { subtract_challenge::leaveForModeMenu(*this); }

@@ -11,8 +11,6 @@
 #include "frame/settings_keys.h"
 #include "frame/stored_numbers.h"
 #include "puzzle_sums/puzzle_draw.h"
-#include "puzzle_sums/star_rule.h"
-#include "puzzle_sums/subtract_challenge_frame.h"
 
 using namespace eng;
 
@@ -21,8 +19,6 @@ namespace {
 const SubtractBoardMode kLightningBoard{5, true, SubtractBoardMode::Drops::Instant, false,
                                         subtract_rules::Version::Plain};
 
-constexpr double kNextPuzzleDelay = 5.0;
-constexpr double kFadeSeconds = 1.0;
 constexpr int kPopupZ = 10000000;
 
 }  // namespace
@@ -35,21 +31,8 @@ Ref<Subtract_Lightning> Subtract_Lightning::create() {
 Ref<Scene> Subtract_Lightning::scene() { return Scene::holding(create()); }
 
 bool Subtract_Lightning::init() {
-  setBackKeyEnabled(true);
-  which_main_view = number(Game::DoruduRedi);
-  puzzleNumber_ = subtract_rules::drawLightningPuzzle(Sub_Lightning_View, [] { return director().random().next(); });
-  log(LogLevel::Debug, "Current View = %d", puzzleNumber_);
-  LeftPanel* panel = subtract_challenge::addPanel(*this, LeftPanel::Panel_Lightning, Sub_Lightning_LeftPanel);
-  if (!panel) return false;
-  setSidePanel(panel);
-  if (!Build_Board(kLightningBoard, subtract_rules::findPuzzle(puzzleNumber_))) return false;
-  scheduleOnce(&Subtract_Lightning::Timer_Method, kPlayStarts);
-  panel->Startup_Voice();
-  return true;
-}
-
-void Subtract_Lightning::Timer_Method() {
-  if (!isClosed()) sidePanel()->Start_Clock();
+  const int number = subtract_rules::drawLightningPuzzle(Sub_Lightning_View, [] { return director().random().next(); });
+  return Build_Run(kLightningBoard, number, LeftPanel::Panel_Lightning, Sub_Lightning_LeftPanel);
 }
 
 void Subtract_Lightning::Wrong_Check() {
@@ -61,15 +44,10 @@ void Subtract_Lightning::Wrong_Check() {
 }
 
 void Subtract_Lightning::Right_Check() {
-  Close_Board();
-  unschedule(&Subtract_Lightning::Timer_Method);
-  sidePanel()->Stop_Clock();
-  sidePanel()->Appreciation_Voice();
-  Celebrate();
+  Solve_Puzzle();
   RunState run;
   run.setLevel(run.level() + 1);
-  stars_ = subtract_rules::starsFor(wrongChecks(), counterMinutes(), counterSeconds());
-  sidePanel()->Star_Inc_Action(stars_);
+  sidePanel()->Star_Inc_Action(stars());
   scheduleOnce(&Subtract_Lightning::Navigate, kNextPuzzleDelay);
 }
 
@@ -81,7 +59,6 @@ void Subtract_Lightning::TouchOff() {
   if (runOver_) return;
   runOver_ = true;
   Close_Board();
-  unschedule(&Subtract_Lightning::Timer_Method);
   unschedule(&Subtract_Lightning::Navigate);
   // Read before the popup is built: its build gives the next run its hearts.
   const RunState run;
@@ -101,5 +78,3 @@ void Subtract_Lightning::TouchOff() {
   }
   addChild(popup, kPopupZ);
 }
-
-void Subtract_Lightning::onBackKey() { subtract_challenge::leaveForModeMenu(*this); }

@@ -13,8 +13,6 @@
 #include "frame/settings_keys.h"
 #include "frame/stored_numbers.h"
 #include "puzzle_sums/puzzle_draw.h"
-#include "puzzle_sums/star_rule.h"
-#include "puzzle_sums/subtract_challenge_frame.h"
 
 using namespace eng;
 
@@ -23,8 +21,6 @@ namespace {
 const SubtractBoardMode kTimeChallengeBoard{5, true, SubtractBoardMode::Drops::Instant, false,
                                             subtract_rules::Version::Harder};
 
-constexpr double kNextPuzzleDelay = 5.0;
-constexpr double kFadeSeconds = 1.0;
 constexpr int kPlaySeriesLock = 8;
 
 void flushOrWarn(Settings& settings) {
@@ -41,23 +37,9 @@ Ref<Subtract_TimeChallenge> Subtract_TimeChallenge::create() {
 Ref<Scene> Subtract_TimeChallenge::scene() { return Scene::holding(create()); }
 
 bool Subtract_TimeChallenge::init() {
-  setBackKeyEnabled(true);
-  which_main_view = number(Game::DoruduRedi);
-  puzzleNumber_ =
+  const int number =
       subtract_rules::drawTimeChallengePuzzle(Sub_TimeChallenge_View, [] { return director().random().next(); });
-  log(LogLevel::Debug, "Current View = %d", puzzleNumber_);
-  LeftPanel* panel = subtract_challenge::addPanel(*this, LeftPanel::Panel_TimeChallenge, Sub_TimeChallenge_LeftPanel);
-  if (!panel) return false;
-  setSidePanel(panel);
-  if (!Build_Board(kTimeChallengeBoard, subtract_rules::findPuzzle(puzzleNumber_, subtract_rules::Version::Harder)))
-    return false;
-  scheduleOnce(&Subtract_TimeChallenge::Timer_Method, kPlayStarts);
-  panel->Startup_Voice();
-  return true;
-}
-
-void Subtract_TimeChallenge::Timer_Method() {
-  if (!isClosed()) sidePanel()->Start_Clock();
+  return Build_Run(kTimeChallengeBoard, number, LeftPanel::Panel_TimeChallenge, Sub_TimeChallenge_LeftPanel);
 }
 
 void Subtract_TimeChallenge::Wrong_Check() {
@@ -68,20 +50,15 @@ void Subtract_TimeChallenge::Wrong_Check() {
 }
 
 void Subtract_TimeChallenge::Right_Check() {
-  sidePanel()->Stop_Clock();
-  sidePanel()->Appreciation_Voice();
+  Solve_Puzzle();
   // The panel's pause and hint take no more taps on a solved puzzle.
   sidePanel()->setTouchEnabled(false);
-  unschedule(&Subtract_TimeChallenge::Timer_Method);
-  Close_Board();
-  Celebrate();
-  stars_ = subtract_rules::starsFor(wrongChecks(), counterMinutes(), counterSeconds());
   const int level = RunState().level();
   log(LogLevel::Debug, "Level = %d", level);
   if (level >= kPuzzles) {
-    End_Run(stars_);
+    End_Run(stars());
   } else {
-    sidePanel()->Star_Inc_Action(stars_);
+    sidePanel()->Star_Inc_Action(stars());
     scheduleOnce(&Subtract_TimeChallenge::Navigate, kNextPuzzleDelay);
   }
 }
@@ -111,5 +88,3 @@ void Subtract_TimeChallenge::Navigate() {
   run.setLevel(run.level() + 1);
   menu_screen::show(create(), kFadeSeconds);
 }
-
-void Subtract_TimeChallenge::onBackKey() { subtract_challenge::leaveForModeMenu(*this); }

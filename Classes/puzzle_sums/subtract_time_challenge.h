@@ -1,35 +1,26 @@
 #pragma once
 
-#include "puzzle_sums/subtract_board.h"
+#include "puzzle_sums/subtract_run.h"
 
 // One puzzle of the Dorudu Redi time challenge: three puzzles drawn without repeats (the harder versions
 // of 12 and 20), played against the side panel's count-up clock, which runs on from puzzle to puzzle. Each
 // puzzle's stars come from its own counter; after the third the best total, the play series' lock and the
 // time-challenge popup follow.
-class Subtract_TimeChallenge : public SubtractBoard {
+class Subtract_TimeChallenge : public SubtractRun {
  public:
   static constexpr int kPuzzles = 3;
 
   static eng::Ref<Subtract_TimeChallenge> create();
   static eng::Ref<eng::Scene> scene();
 
-  int puzzleNumber() const { return puzzleNumber_; }
-  int stars() const { return stars_; }
-
-  void onBackKey() override;
-
  protected:
   Subtract_TimeChallenge() = default;
   bool init();
 
-  void Timer_Method();
   void Navigate();
   void Wrong_Check() override;
   void Right_Check() override;
 
  private:
   void End_Run(int stars);
-
-  int puzzleNumber_ = 0;
-  int stars_ = 0;
 };

@@ -1,0 +1,37 @@
+#include "puzzle_sums/subtract_run.h"
+
+#include "eng/log.h"
+#include "frame/game_mode.h"
+#include "frame/game_state.h"
+#include "frame/left_panel.h"
+#include "puzzle_sums/star_rule.h"
+#include "puzzle_sums/subtract_challenge_frame.h"
+
+bool SubtractRun::Build_Run(const SubtractBoardMode& mode, int number, int panelType, LeftPanel*& global) {
+  setBackKeyEnabled(true);
+  which_main_view = ::number(Game::DoruduRedi);
+  puzzleNumber_ = number;
+  eng::log(eng::LogLevel::Debug, "Current View = %d", puzzleNumber_);
+  LeftPanel* panel = subtract_challenge::addPanel(*this, panelType, global);
+  if (!panel) return false;
+  setSidePanel(panel);
+  if (!Build_Board(mode, subtract_rules::findPuzzle(puzzleNumber_, mode.version))) return false;
+  scheduleOnce(&SubtractRun::Timer_Method, kPlayStarts);
+  panel->Startup_Voice();
+  return true;
+}
+
+void SubtractRun::Timer_Method() {
+  if (!isClosed()) sidePanel()->Start_Clock();
+}
+
+void SubtractRun::Solve_Puzzle() {
+  Close_Board();
+  unschedule(&SubtractRun::Timer_Method);
+  sidePanel()->Stop_Clock();
+  sidePanel()->Appreciation_Voice();
+  Celebrate();
+  stars_ = subtract_rules::starsFor(wrongChecks(), counterMinutes(), counterSeconds());
+}
+
+void SubtractRun::onBackKey() { subtract_challenge::leaveForModeMenu(*this); }

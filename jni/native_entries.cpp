@@ -33,8 +33,8 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
 }
 
 // Each time the host creates its drawing surface. The first call starts the game; a later one (the
-// surface was lost and made again) only tells the game that it is back.
-// The surface may come back at another size (a turned device); frames follow it.
+// surface was lost and made again) only tells the game that it is back. The surface may come back at
+// another size (a turned device); frames follow it.
 JNIEXPORT void JNICALL Java_org_glimbery_host_GameRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height) {
   eng::Director& director = eng::director();
   if (width > 0 && height > 0) {
@@ -77,11 +77,8 @@ JNIEXPORT jboolean JNICALL Java_org_glimbery_host_GameRenderer_nativeDrawFrame(J
     return JNI_FALSE;
   }
   const eng::Size size(static_cast<float>(gSurfaceWidth), static_cast<float>(gSurfaceHeight));
-  if (!gFrame || gFrame->pixelSize() != size) {
-    gFrame.reset();
-    gFrame = eng::SdlRenderer::createOffscreen(size);
-    if (!gFrame) return JNI_FALSE;  // logged
-  }
+  if (!gFrame) gFrame = eng::SdlRenderer::createOffscreen(size);
+  if (!gFrame || !gFrame->resize(size)) return JNI_FALSE;  // logged
   gFrame->clear({0, 0, 0, 255});
   gFrame->drawFrame();
   gFrame->copyRgba(static_cast<uint8_t*>(address));

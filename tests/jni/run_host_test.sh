@@ -45,4 +45,5 @@ for host in full bare; do
     "holds 3145732 bytes" "holds 3145728 bytes; 512x384 RGBA pixels are 786432"; do
     grep -q "frame: refused, .*$reason" "$work/log-$host" || fail "no log line for a refused buffer ($reason)"
   done
+  grep -q "surface: 0x384 is no size; keeping 512x384" "$work/log-$host" || fail "no log line for a surface of no size"
 done

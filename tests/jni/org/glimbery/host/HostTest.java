@@ -166,6 +166,8 @@ public final class HostTest {
     for (int y = 0; y < 384; y += 8)
       for (int x = 0; x < 512; x += 8) opaque += small.argbAt(x, y) >>> 24 == 0xFF ? 1 : 0;
     check(opaque == 64 * 48, "the smaller frame is drawn over all of it");
+    GameRenderer.nativeInit(0, 384);
+    check(small.draw(), "a surface of no size keeps the frames at the last size");
     System.out.println("host calls: " + calls);
     System.out.println("OK");
   }

@@ -1,7 +1,5 @@
 #include "puzzle_sums/subtract_time_challenge.h"
 
-#include <algorithm>
-
 #include "eng/director.h"
 #include "eng/log.h"
 #include "frame/game_mode.h"

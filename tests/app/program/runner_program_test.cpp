@@ -159,21 +159,48 @@ TEST_F(RunnerProgram, TheTourEntersEveryModeThroughItsHelpPage) {
     EXPECT_EQ(pictureSize(shots_.file(name + ".png")), std::make_pair(1024, 768)) << name;
 }
 
-// Dorudu Redi from the title through a learning level solved by drags to the next level: every screen
-// passes its expect-scene and leaves a picture, and the level's stars and the next lock are stored.
-TEST_F(RunnerProgram, TheDoruduRediScriptSolvesALearningLevel) {
+// Dorudu Redi from the title through its learning series, its play series (a level won, a level lost) and a
+// lightning run to its result page, for a player with the play series and the lightning run open: every
+// screen passes its expect-scene and leaves a picture, and the records reach the store.
+TEST_F(RunnerProgram, TheDoruduRediScriptPlaysThreeModes) {
+  writeFile(data_.file("UserDefault.xml"),
+            "<?xml version=\"1.0\"?>\n<settings>\n"
+            "  <bool key=\"isGameLaunchFirstTime\" value=\"true\"/>\n"
+            "  <bool key=\"First_Time\" value=\"true\"/>\n"
+            "  <bool key=\"Level_Lock_Subtract_8\" value=\"true\"/>\n"
+            "  <bool key=\"Level_Lock_Subtract_22\" value=\"true\"/>\n"
+            "</settings>\n");
   const ProgramRun run = headless({"--script", GLIMBERY_DORUDU_SCRIPT});
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  const std::vector<std::string> screens = {
-      "01-title",      "02-game-selection",    "03-mode-menu",        "04-help",
-      "05-level-grid", "06-level-1-coming-in", "07-learning-level-1", "08-level-1-filled",
-      "09-result",     "10-learning-level-2"};
+  const std::vector<std::string> screens = {"01-title",
+                                            "02-game-selection",
+                                            "03-mode-menu",
+                                            "04-help",
+                                            "05-level-grid",
+                                            "06-level-1-coming-in",
+                                            "07-learning-level-1",
+                                            "08-level-1-filled",
+                                            "09-result",
+                                            "10-learning-level-2",
+                                            "11-play-level-1",
+                                            "12-play-result",
+                                            "13-play-level-2",
+                                            "14-play-wrong",
+                                            "15-play-lost",
+                                            "16-lightning-puzzle-1",
+                                            "17-lightning-solved",
+                                            "18-lightning-puzzle-2",
+                                            "19-lightning-result"};
   for (const std::string& name : screens)
     EXPECT_EQ(pictureSize(shots_.file(name + ".png")), std::make_pair(1024, 768)) << name;
   std::ifstream store(data_.file("UserDefault.xml"));
   const std::string saved((std::istreambuf_iterator<char>(store)), std::istreambuf_iterator<char>());
   EXPECT_TRUE(has(saved, "key=\"Bunch3_Child_1_1\" value=\"3\"")) << saved;
   EXPECT_TRUE(has(saved, "key=\"Level_Lock_Subtract_2\" value=\"true\"")) << saved;
+  EXPECT_TRUE(has(saved, "key=\"Bunch3_Child_3_1\" value=\"3\"")) << saved;
+  EXPECT_TRUE(has(saved, "key=\"Level_Lock_Subtract_9\" value=\"true\"")) << saved;
+  EXPECT_FALSE(has(saved, "key=\"Level_Lock_Subtract_10\" value=\"true\"")) << "level 2 was lost";
+  EXPECT_TRUE(has(saved, "key=\"Bunch3_Child_4\" value=\"3\"")) << saved;
 }
 
 TEST_F(RunnerProgram, HeadlessWithoutAScriptRunsFiveSecondsAndSavesTheStore) {

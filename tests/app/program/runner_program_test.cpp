@@ -159,14 +159,15 @@ TEST_F(RunnerProgram, TheTourEntersEveryModeThroughItsHelpPage) {
     EXPECT_EQ(pictureSize(shots_.file(name + ".png")), std::make_pair(1024, 768)) << name;
 }
 
-// Dorudu Redi from the title through its learning series, its play series (a level won, a level lost) and a
-// lightning run to its result page, for a player with the play series and the lightning run open: every
+// Dorudu Redi from the title through its four modes (learning levels, a play level won and one lost, a
+// lightning run and a time challenge to their result pages), for a player with every mode open: every
 // screen passes its expect-scene and leaves a picture, and the records reach the store.
-TEST_F(RunnerProgram, TheDoruduRediScriptPlaysThreeModes) {
+TEST_F(RunnerProgram, TheDoruduRediScriptPlaysEveryMode) {
   writeFile(data_.file("UserDefault.xml"),
             "<?xml version=\"1.0\"?>\n<settings>\n"
             "  <bool key=\"isGameLaunchFirstTime\" value=\"true\"/>\n"
             "  <bool key=\"First_Time\" value=\"true\"/>\n"
+            "  <bool key=\"Level_Lock_Subtract_7\" value=\"true\"/>\n"
             "  <bool key=\"Level_Lock_Subtract_8\" value=\"true\"/>\n"
             "  <bool key=\"Level_Lock_Subtract_22\" value=\"true\"/>\n"
             "</settings>\n");
@@ -190,7 +191,13 @@ TEST_F(RunnerProgram, TheDoruduRediScriptPlaysThreeModes) {
                                             "16-lightning-puzzle-1",
                                             "17-lightning-solved",
                                             "18-lightning-puzzle-2",
-                                            "19-lightning-result"};
+                                            "19-lightning-result",
+                                            "20-time-puzzle-1",
+                                            "21-time-puzzle-2",
+                                            "22-time-puzzle-3",
+                                            "23-time-wrong",
+                                            "24-time-hint",
+                                            "25-time-result"};
   for (const std::string& name : screens)
     EXPECT_EQ(pictureSize(shots_.file(name + ".png")), std::make_pair(1024, 768)) << name;
   std::ifstream store(data_.file("UserDefault.xml"));
@@ -201,6 +208,7 @@ TEST_F(RunnerProgram, TheDoruduRediScriptPlaysThreeModes) {
   EXPECT_TRUE(has(saved, "key=\"Level_Lock_Subtract_9\" value=\"true\"")) << saved;
   EXPECT_FALSE(has(saved, "key=\"Level_Lock_Subtract_10\" value=\"true\"")) << "level 2 was lost";
   EXPECT_TRUE(has(saved, "key=\"Bunch3_Child_4\" value=\"3\"")) << saved;
+  EXPECT_TRUE(has(saved, "key=\"Bunch3_Child_2\" value=\"8\"")) << saved;
 }
 
 TEST_F(RunnerProgram, HeadlessWithoutAScriptRunsFiveSecondsAndSavesTheStore) {

@@ -86,7 +86,7 @@ void LevelEnd::end(const Solved& solved) {
   flushOrWarn(settings);
 
   if (series_.timeShown == TimeShown::SolvedTime) {
-    open(solved.minutes, solved.seconds, solved.nextView, stars_);
+    showResultAt(solved.minutes, solved.seconds, solved.nextView, stars_);
   } else {
     showResult(solved.nextView, stars_);
   }
@@ -95,10 +95,10 @@ void LevelEnd::end(const Solved& solved) {
 
 void LevelEnd::showResult(int nextView, int stars) const {
   const RunState run;
-  open(run.minutes(), run.seconds(), nextView, stars);
+  showResultAt(run.minutes(), run.seconds(), nextView, stars);
 }
 
-void LevelEnd::open(int minutes, int seconds, int nextView, int stars) const {
+void LevelEnd::showResultAt(int minutes, int seconds, int nextView, int stars) const {
   if (CompleteScreen* shown = popup())
     shown->Call_CompleteScreen(minutes, seconds, modeCode(series_.game, series_.mode), nextView, stars);
 }

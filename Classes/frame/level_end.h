@@ -63,6 +63,8 @@ class LevelEnd {
   void end(const Solved& solved);
   // Opens the result popup at the time of the clock keys: this series' code, the view Next opens, the stars.
   void showResult(int nextView, int stars) const;
+  // The same at a time of the level's own.
+  void showResultAt(int minutes, int seconds, int nextView, int stars) const;
   // Stores the level's best stars: never lowered, flushed.
   void keepBestStars(int level) const;
 
@@ -70,8 +72,6 @@ class LevelEnd {
   void backKey() const;
 
  private:
-  void open(int minutes, int seconds, int nextView, int stars) const;
-
   Series series_;
   eng::Layer* owner_ = nullptr;
   LeftPanel* panel_ = nullptr;

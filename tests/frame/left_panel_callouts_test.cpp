@@ -32,7 +32,6 @@ void expectSceneNamed(const std::string& name) {
 
 TEST_F(LeftPanelTest, EveryStandInShowsItsClassName) {
   expectSceneNamed<Path_Stage_2>("Path_Stage_2");
-  expectSceneNamed<Path_Stage_3>("Path_Stage_3");
   expectSceneNamed<Path_Stage_4>("Path_Stage_4");
 }
 

@@ -7,14 +7,17 @@
 #include "eng/layer.h"
 #include "eng/particles.h"
 #include "eng/sprite.h"
+#include "frame/lightning_run_owner.h"
 
 // The column of controls and counters down the left edge of every puzzle scene: pause, help or counters,
 // hint and the clock, plus the effects of a run (flying stars, the big heart of a lost lightning run). The
-// owner creates it, adds it, then calls Which_Panel with its mode number.
+// owner creates it, adds it, then calls Which_Panel with its mode number; a lightning run's owner also
+// calls Set_Run_Owner.
 //
 // The clock, stars, hearts, level and the hint request live in the run keys of the settings store, so the
 // panel, the puzzle and the result popups share them and a run carries them from one scene to the next. A
-// lightning run ends through the owner's LightningRunOwner::TouchOff, once.
+// lightning run ends through the owner's LightningRunOwner::TouchOff, once. Once a run is over the panel
+// takes no pause, hint or help taps: a popup opened under a result page would swallow every touch.
 class LeftPanel : public eng::Layer {
  public:
   enum Type { Panel_Learn = 1, Panel_TimeChallenge = 2, Panel_Play = 3, Panel_Lightning = 4 };
@@ -27,6 +30,10 @@ class LeftPanel : public eng::Layer {
 
   // Builds the buttons and counters of a panel type (a mode number 1..4); other numbers build nothing.
   void Which_Panel(int type);
+  // The scene layer the end of a lightning run is delivered to (it holds the panel, so it outlives it).
+  void Set_Run_Owner(LightningRunOwner* owner) { Run_Owner = owner; }
+  // The run is over and its result page shows: no more taps, and no end delivered to the owner.
+  void Close_Run() { Run_Ended = true; }
 
   // The one-second tick: a count-down on a lightning panel, else a count-up. Start does nothing while the
   // pause popup is open, or on a lightning panel whose time is already up.
@@ -77,7 +84,8 @@ class LeftPanel : public eng::Layer {
   eng::Sprite* Big_Heart = nullptr;
   unsigned Timer_Sound_Id = 0;
   eng::ParticleSystem* Star_Burst = nullptr;
-  bool Run_Ended = false;  // the owner has been told that the lightning run is over
+  bool Run_Ended = false;  // the run is over (the panel told its owner, or the owner closed it)
+  LightningRunOwner* Run_Owner = nullptr;
 
  protected:
   LeftPanel() = default;

@@ -74,12 +74,12 @@ void LeftPanel::Timer_Method_Reverse() {
 void LeftPanel::End_Run() {
   if (Run_Ended) return;
   Run_Ended = true;
-  auto* owner = dynamic_cast<LightningRunOwner*>(parent());
+  LightningRunOwner* owner = Run_Owner;
   if (!owner) {
-    log(LogLevel::Warning, "Lightning run over, but the panel's parent cannot end it");
+    log(LogLevel::Warning, "Lightning run over, but the panel has no run owner to end it");
     return;
   }
-  // On the owner's own timer, so the call never outlives it; 0 is the next tick.
-  parent()->scheduleOnce(
+  // The next tick, on the panel's own timer: the owner holds the panel, so it is there when it runs.
+  scheduleOnce(
       timerKeyOf(&LightningRunOwner::TouchOff), [owner] { owner->TouchOff(); }, 0);
 }

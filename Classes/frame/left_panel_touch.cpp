@@ -21,6 +21,7 @@ bool hits(const Node* button, Vec2 point) {
 }  // namespace
 
 bool LeftPanel::Takes_Touches() const {
+  if (Run_Ended) return false;
   for (const Node* node = this; node; node = node->parent())
     if (!node->isVisible()) return false;
   return true;
@@ -31,7 +32,8 @@ void LeftPanel::Take_Touch(const TouchSet& touches) {
 }
 
 void LeftPanel::touchesBegan(const TouchSet& touches) {
-  // Owners hide the panel at the end of a level; a hidden panel must not open popups or ask for hints.
+  // Owners hide the panel at the end of a level, and a run that is over shows its result page: such a
+  // panel must not open popups or ask for hints.
   if (!Takes_Touches() || touches.empty()) return;
   Take_Touch(touches);
 

@@ -32,7 +32,9 @@ Ref<Scene> Subtract_Lightning::scene() { return Scene::holding(create()); }
 
 bool Subtract_Lightning::init() {
   const int number = subtract_rules::drawLightningPuzzle(Sub_Lightning_View, [] { return director().random().next(); });
-  return Build_Run(kLightningBoard, number, LeftPanel::Panel_Lightning, Sub_Lightning_LeftPanel);
+  if (!Build_Run(kLightningBoard, number, LeftPanel::Panel_Lightning, Sub_Lightning_LeftPanel)) return false;
+  sidePanel()->Set_Run_Owner(this);
+  return true;
 }
 
 void Subtract_Lightning::Wrong_Check() {

@@ -35,6 +35,7 @@ void keepBestStars(int stars) {
 
 bool Shapes_Lightning_Challenge::init() {
   if (!Build_Panel(LeftPanel::Panel_Lightning, &left_panel_lives)) return false;
+  left_panel_lives->Set_Run_Owner(this);
   const std::optional<shape_board::BoardLayout> layout = Generate_Random_Pattern();
   return layout && Build_Board(*layout);
 }

@@ -89,6 +89,7 @@ void Shapes_Time_Challenge::Check_Total_Stars_Earned() {
 
 void Shapes_Time_Challenge::Replace_To_Level_Screen() {
   Shape_Time_Which_Level = 1;
+  if (LeftPanel* panel = sidePanel()) panel->Close_Run();
   const RunState run;
   const int minutes = run.minutes();
   const int seconds = run.seconds();

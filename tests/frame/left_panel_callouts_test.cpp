@@ -73,6 +73,7 @@ void expectRunEndSwitchesTouchOff(test::Harness& h, const char* name) {
   Ref<LeftPanel> panel = LeftPanel::create();
   screen->addChild(panel);
   panel->Which_Panel(LeftPanel::Panel_Lightning);
+  panel->Set_Run_Owner(screen.get());
   h.run(scene);
   h.advanceTicks(1);
   panel->Start_Clock();
@@ -91,9 +92,7 @@ TEST_F(LeftPanelTest, LightningScreensEndTheirRunThroughThePanel) {
 
 TEST_F(LeftPanelTest, APanelOnAScreenThatCannotEndARunJustStops) {
   build(LeftPanel::Panel_Lightning, {0, 1});
-  Ref<LeftPanel> moved = panel;
-  panel->removeFromParent();
-  h.scene()->addChild(moved);  // the scene itself is no run owner
+  panel->Set_Run_Owner(nullptr);  // its screen is no run owner
   panel->Start_Clock();
   h.advance(3);
   EXPECT_EQ(clock(), "0 :00");

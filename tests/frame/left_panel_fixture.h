@@ -68,6 +68,7 @@ class LeftPanelTest : public ::testing::Test {
     owner->addChild(made);
     panel = made;
     panel->Which_Panel(type);
+    panel->Set_Run_Owner(owner.get());
     bool replacing = h.scene() != nullptr;
     h.run(scene);
     if (replacing) h.advanceTicks(1);  // the new scene enters at the end of this tick; time counts from there

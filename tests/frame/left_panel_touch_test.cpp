@@ -100,3 +100,47 @@ TEST_F(LeftPanelTest, HiddenPanelIgnoresTaps) {
     EXPECT_EQ(plays("Other button.mp3"), 0);
   }
 }
+
+// A pause popup opened under a result page would swallow every touch and strand the player.
+TEST_F(LeftPanelTest, ARunThatIsOverTakesNoPauseHintOrHelpTaps) {
+  enum class End { TimeUp, LastHeart, ResultPage };
+  struct Case {
+    const char* name;
+    int type;
+    End end;
+  } cases[] = {
+      {"lightning, the time is up", LeftPanel::Panel_Lightning, End::TimeUp},
+      {"lightning, the last heart", LeftPanel::Panel_Lightning, End::LastHeart},
+      {"time challenge, result page shown", LeftPanel::Panel_TimeChallenge, End::ResultPage},
+      {"learning, result page shown", LeftPanel::Panel_Learn, End::ResultPage},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game_state::reset();
+    build(c.type, {0, 1, 0, 1, 1});
+    h.settings().setBool(keys::kTimeChallengeHintOn, false);
+    h.advance(1.1);  // popped in
+    panel->Hint_On();
+    switch (c.end) {
+      case End::TimeUp:
+        panel->Start_Clock();
+        h.advance(1.1);
+        break;
+      case End::LastHeart:
+        panel->Heart_Dec();
+        h.advance(3.1);
+        break;
+      case End::ResultPage: panel->Close_Run(); break;
+    }
+    ASSERT_TRUE(panel->Run_Ended);
+    h.audio().clearCalls();
+    for (Sprite* button : {panel->Pause_Button, panel->Hint_Button, panel->Help_Button}) {
+      if (button) h.tap(button);
+    }
+    EXPECT_EQ(childOf<PauseScreen>(panel), nullptr);
+    EXPECT_FALSE(Pause_Screen_Active);
+    EXPECT_EQ(childOf<Instruction_Scene>(panel), nullptr);
+    EXPECT_FALSE(h.settings().getBool(keys::kTimeChallengeHintOn));
+    EXPECT_EQ(plays("Other button.mp3"), 0);
+  }
+}

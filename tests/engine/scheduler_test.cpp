@@ -141,6 +141,26 @@ TEST_F(SchedulerTest, TimersWaitForTheNodeToEnterAndPauseWithIt) {
   EXPECT_EQ(calls, (std::vector<int64_t>{150 + 300 + 30}));
 }
 
+// A callback that pauses another node (a pause popup opening) holds that node's timers due in the same
+// tick, and its resume gives them back the time they had left.
+TEST_F(SchedulerTest, ANodePausedEarlierInTheTickDoesNotRunItsDueTimers) {
+  Ref<Node> paused = Node::create();
+  scene->addChild(paused);
+  host.advanceTicks(1);
+  int runs = 0;
+  node->scheduleOnce(
+      "pauser", [&] { paused->pause(); }, 1.0);
+  paused->schedule(
+      "due", [&] { ++runs; }, 1.0);
+  host.advanceSeconds(1);
+  EXPECT_EQ(runs, 0);
+  host.advanceSeconds(2);
+  EXPECT_EQ(runs, 0);
+  paused->resume();
+  host.advanceTicks(1);
+  EXPECT_EQ(runs, 1);
+}
+
 TEST_F(SchedulerTest, TimersEndWithTheirNode) {
   int n = 0;
   node->schedule(

@@ -73,6 +73,26 @@ TEST_P(WrongChecks, PopTheBadgesOfTheWrongGroupsAndSwitchTheHintOn) {
 
 INSTANTIATE_TEST_SUITE_P(Board, WrongChecks, ::testing::ValuesIn(kWrongBoards));
 
+// The tick is only usable on a complete board, but the check itself must not judge one that is not: a
+// board with free slots is neither right nor wrong.
+TEST_F(BoardFixture, ACheckOfAnIncompleteBoardJudgesNothing) {
+  ASSERT_NO_FATAL_FAILURE(start(2));
+  ASSERT_NO_FATAL_FAILURE(arrange({8, 2, 3}));  // the solution's first three, slot 4 free
+  ASSERT_FALSE(board->occupancy().isComplete());
+  const int taps = played("tap.mp3");
+  board->Final_Sum();
+  h.advance(0.5);
+  EXPECT_EQ(played("tap.mp3"), taps);
+  EXPECT_EQ(board->wrongChecks(), 0);
+  EXPECT_EQ(board->wrongSteps + board->rightSteps, 0);
+  EXPECT_FALSE(board->isClosed());
+  for (int k = 1; k <= shape_board::kBadgePairs; ++k) {
+    if (const eng::Sprite* cross = board->crossBadge(k)) {
+      EXPECT_FALSE(isOpen(cross)) << "cross badge " << k;
+    }
+  }
+}
+
 TEST_F(BoardFixture, WrongChecksAreCountedAndARightCheckFollows) {
   ASSERT_NO_FATAL_FAILURE(start(2));
   ASSERT_NO_FATAL_FAILURE(arrange({2, 3, 5, 8}));

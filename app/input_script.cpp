@@ -38,6 +38,17 @@ struct LineParser {
     }
     return v;
   }
+  std::optional<int> integer(size_t i) {
+    const std::string& word = w[i];
+    const bool negative = !word.empty() && word[0] == '-';
+    const std::optional<uint64_t> digits = unsignedNumber(negative ? word.substr(1) : word);
+    const uint64_t limit = negative ? uint64_t{1} << 31 : (uint64_t{1} << 31) - 1;
+    if (!digits || *digits > limit) {
+      error = "\"" + word + "\" is not an integer, true or false";
+      return std::nullopt;
+    }
+    return static_cast<int>(negative ? -static_cast<int64_t>(*digits) : static_cast<int64_t>(*digits));
+  }
   std::optional<eng::Vec2> point(size_t i) {
     auto x = num(i);
     auto y = x ? num(i + 1) : std::nullopt;
@@ -71,6 +82,10 @@ struct LineParser {
       return Shot{w[1]};
     } else if (verb == "expect-scene") {
       if (arity(1)) return ExpectScene{w[1]};
+    } else if (verb == "expect-setting") {
+      if (!arity(2)) return std::nullopt;
+      if (w[2] == "true" || w[2] == "false") return ExpectSetting{w[1], w[2] == "true", 0};
+      if (auto n = integer(2)) return ExpectSetting{w[1], std::nullopt, *n};
     } else {
       error = "unknown command \"" + verb + "\"";
     }

@@ -8,7 +8,8 @@
 #include "eng/geometry.h"
 
 // A recorded session: one command a line, coordinates in design units (origin lower left).
-//   wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 SECONDS | back | shot NAME | expect-scene NAME | # comment
+//   wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 SECONDS | back | shot NAME | expect-scene NAME |
+//   expect-setting KEY VALUE (an integer, or true or false) | # comment
 namespace script {
 
 struct Wait {
@@ -28,8 +29,14 @@ struct Shot {
 struct ExpectScene {
   std::string name;
 };
+// The stored value of a settings key: a bool when flag is set, else the int number.
+struct ExpectSetting {
+  std::string key;
+  std::optional<bool> flag;
+  int number = 0;
+};
 
-using Command = std::variant<Wait, Tap, Drag, Back, Shot, ExpectScene>;
+using Command = std::variant<Wait, Tap, Drag, Back, Shot, ExpectScene, ExpectSetting>;
 
 struct Step {
   int line;

@@ -90,4 +90,13 @@ bool ScriptPlayer::play(const script::ExpectScene& expect) {
   return false;
 }
 
+bool ScriptPlayer::play(const script::ExpectSetting& expect) {
+  const eng::Settings& store = eng::director().settings();
+  const std::string stored =
+      expect.flag ? (store.getBool(expect.key) ? "true" : "false") : std::to_string(store.getInt(expect.key));
+  const std::string wanted = expect.flag ? (*expect.flag ? "true" : "false") : std::to_string(expect.number);
+  if (stored != wanted) fail("expect-setting: " + expect.key + " is " + stored + ", expected " + wanted);
+  return false;
+}
+
 }  // namespace runner

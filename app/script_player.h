@@ -37,6 +37,7 @@ class ScriptPlayer {
   bool play(const script::Back& back);
   bool play(const script::Shot& shot);
   bool play(const script::ExpectScene& expect);
+  bool play(const script::ExpectSetting& expect);
   void fail(const std::string& reason);
   void touch(eng::TouchPhase phase, eng::Vec2 design);
 

@@ -13,9 +13,11 @@ TEST(InputScript, ParsesEveryCommandAndSkipsCommentsAndBlanks) {
       "drag 10 20 30.5 40 0.25\n"
       "back\n"
       "shot title\n"
-      "expect-scene HelloWorld\n");
+      "expect-scene HelloWorld\n"
+      "expect-setting Level_Lock_Shape_2 true\n"
+      "expect-setting Bunch1_Child_1_1 -3\n");
   ASSERT_FALSE(p.error);
-  ASSERT_EQ(p.steps.size(), 6u);
+  ASSERT_EQ(p.steps.size(), 8u);
   EXPECT_EQ(p.steps[0].line, 3);
   EXPECT_DOUBLE_EQ(std::get<Wait>(p.steps[0].command).seconds, 1.5);
   EXPECT_EQ(std::get<Tap>(p.steps[1].command).at, eng::Vec2(512, 384));
@@ -27,6 +29,13 @@ TEST(InputScript, ParsesEveryCommandAndSkipsCommentsAndBlanks) {
   EXPECT_EQ(std::get<Shot>(p.steps[4].command).name, "title");
   EXPECT_EQ(std::get<ExpectScene>(p.steps[5].command).name, "HelloWorld");
   EXPECT_EQ(p.steps[5].line, 8);
+  const ExpectSetting& lock = std::get<ExpectSetting>(p.steps[6].command);
+  EXPECT_EQ(lock.key, "Level_Lock_Shape_2");
+  EXPECT_EQ(lock.flag, true);
+  const ExpectSetting& stars = std::get<ExpectSetting>(p.steps[7].command);
+  EXPECT_EQ(stars.key, "Bunch1_Child_1_1");
+  EXPECT_FALSE(stars.flag);
+  EXPECT_EQ(stars.number, -3);
 }
 
 TEST(InputScript, MalformedLinesAreRejectedWithTheirNumber) {
@@ -46,6 +55,11 @@ TEST(InputScript, MalformedLinesAreRejectedWithTheirNumber) {
       {"\n\njump 1 2\n", 3, "unknown command \"jump\""},
       {"shot ../escape\n", 1, "a shot name is a plain file name"},
       {"shot a/b\n", 1, "a shot name is a plain file name"},
+      {"expect-setting Key\n", 1, "expect-setting takes 2 arguments"},
+      {"expect-setting Key yes\n", 1, "\"yes\" is not an integer, true or false"},
+      {"expect-setting Key 1.5\n", 1, "\"1.5\" is not an integer, true or false"},
+      {"expect-setting Key 2147483648\n", 1, "\"2147483648\" is not an integer, true or false"},
+      {"expect-setting Key -\n", 1, "\"-\" is not an integer, true or false"},
   };
   for (const Case& c : cases) {
     Parsed p = parse(c.text);

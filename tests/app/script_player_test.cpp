@@ -78,6 +78,28 @@ TEST(ScriptPlayer, ExpectSceneWithoutAScreenSaysSo) {
             "expect-scene: running screen is (none), expected TapCounter (line 1)");
 }
 
+TEST(ScriptPlayer, ExpectSettingComparesTheStoredValue) {
+  struct Case {
+    const char* script;
+    const char* failure;
+  } cases[] = {
+      {"expect-setting Stars 3\nexpect-setting Lock true\nexpect-setting Absent 0\nexpect-setting Off false\n", ""},
+      {"wait 0.1\nexpect-setting Stars 2\n", "expect-setting: Stars is 3, expected 2 (line 2)"},
+      {"expect-setting Lock false\n", "expect-setting: Lock is true, expected false (line 1)"},
+      {"expect-setting Absent true\n", "expect-setting: Absent is false, expected true (line 1)"},
+      {"expect-setting Big -2147483648\n", "expect-setting: Big is 2147483647, expected -2147483648 (line 1)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    test::Harness h;
+    h.settings().setInt("Stars", 3);
+    h.settings().setBool("Lock", true);
+    h.settings().setInt("Big", 2147483647);
+    h.run(eng::Scene::holding(InputRecorder::create()));
+    EXPECT_EQ(playScript(c.script).failure(), c.failure);
+  }
+}
+
 TEST(ScriptPlayer, TheTickLimitStopsAScriptEarly) {
   test::Harness h;
   test::TempDir shots;

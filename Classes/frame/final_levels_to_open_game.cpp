@@ -6,6 +6,7 @@
 #include "eng/director.h"
 #include "eng/log.h"
 #include "frame/button_sound.h"
+#include "frame/game_mode.h"
 #include "frame/game_state.h"
 #include "frame/layout.h"
 #include "frame/level_screen_2.h"
@@ -18,9 +19,6 @@
 using namespace eng;
 
 namespace {
-
-constexpr int kLearning = 1;
-constexpr int kPlay = 3;
 
 constexpr char kFont[] = "Cars";
 constexpr float kTotalFontSize = 45;
@@ -48,7 +46,8 @@ Vec2 inGrid(const float (&columns)[C], const float (&rows)[R], int level) {
 }
 
 Vec2 levelPosition(int series, int level) {
-  return series == kLearning ? inGrid(kLearningColumns, kLearningRows, level) : inGrid(kPlayColumns, kPlayRows, level);
+  return series == number(Mode::Learning) ? inGrid(kLearningColumns, kLearningRows, level)
+                                          : inGrid(kPlayColumns, kPlayRows, level);
 }
 
 // The levels the grid shows: none for a game outside 1..3 or a mode that is not a series.
@@ -190,7 +189,7 @@ void FinalLevelsToOpenGame::Navigation() {
   const int series = OpenSixOrFourTeenLevelScreen;
   const int level = InnerLevelNumber;
   if (levelsShown(game, series) == 0) return;
-  if (series == kPlay) {
+  if (series == number(Mode::Play)) {
     RunState().setLevel(level);
   }
   const mode_table::Row* mode = mode_table::find(game, series);

@@ -5,6 +5,7 @@
 #include "frame/button_sound.h"
 #include "frame/demo_class.h"
 #include "frame/final_levels_to_open_game.h"
+#include "frame/game_mode.h"
 #include "frame/game_state.h"
 #include "frame/layout.h"
 #include "frame/mode_table.h"
@@ -17,8 +18,6 @@ using namespace eng;
 
 namespace {
 
-constexpr int kLearning = 1;
-constexpr int kPlay = 3;
 constexpr int kStarsPerLevel = 3;
 constexpr double kBarFills = 3.0;
 constexpr int kPercentZ = 100;
@@ -32,8 +31,9 @@ struct PercentRule {
   bool fullSetIsHundred;
 };
 constexpr PercentRule kPercentRules[] = {
-    {1, kLearning, 5, false}, {1, kPlay, 2, false},     {2, kLearning, 5.5, true},
-    {2, kPlay, 2.3, true},    {3, kLearning, 5, false}, {3, kPlay, 2, false},
+    {1, number(Mode::Learning), 5, false},  {1, number(Mode::Play), 2, false},
+    {2, number(Mode::Learning), 5.5, true}, {2, number(Mode::Play), 2.3, true},
+    {3, number(Mode::Learning), 5, false},  {3, number(Mode::Play), 2, false},
 };
 
 const PercentRule* percentRule(int game, int series) {
@@ -88,10 +88,10 @@ bool LevelCompleted_GlimberyQuest::Build_Bar() {
 }
 
 bool LevelCompleted_GlimberyQuest::Build_Series_Captions() {
-  if (OpenSixOrFourTeenLevelScreen == kLearning) {
+  if (OpenSixOrFourTeenLevelScreen == number(Mode::Learning)) {
     Title_Label = popup::addLabel(Popup_Panel, textf("%s \n%s", "Learning", "Completed"), 40, 0, 100);
     Count_Label = popup::addLabel(Tick_Image, "6/6", 25, 0, -60);
-  } else if (OpenSixOrFourTeenLevelScreen == kPlay) {
+  } else if (OpenSixOrFourTeenLevelScreen == number(Mode::Play)) {
     Title_Label = popup::addLabel(Popup_Panel, textf("%s %s", "Lives", "Challenge"), 40, 0, 80);
     Count_Label = popup::addLabel(Tick_Image, "14/14", 25, 0, -60);
   } else {

@@ -1,5 +1,6 @@
 #include "frame/star_sums.h"
 
+#include "frame/game_mode.h"
 #include "frame/game_state.h"
 #include "frame/settings_keys.h"
 #include "frame/stored_numbers.h"
@@ -8,22 +9,17 @@ namespace star_sums {
 
 namespace {
 
-constexpr int kLearning = 1;
-constexpr int kTimeChallenge = 2;
-constexpr int kPlay = 3;
-constexpr int kLightning = 4;
-
 void recountSeriesOf(const eng::Settings& store, int game) {
-  *game_state::finalStars(game, kLearning) = seriesBest(store, game, kLearning);
-  *game_state::finalStars(game, kPlay) = seriesBest(store, game, kPlay);
+  *game_state::finalStars(game, number(Mode::Learning)) = seriesBest(store, game, number(Mode::Learning));
+  *game_state::finalStars(game, number(Mode::Play)) = seriesBest(store, game, number(Mode::Play));
 }
 
 }  // namespace
 
 int levelsOf(int series) {
   switch (series) {
-    case kLearning: return keys::kLearningLevels;
-    case kPlay: return keys::kPlayLevels;
+    case number(Mode::Learning): return keys::kLearningLevels;
+    case number(Mode::Play): return keys::kPlayLevels;
     default: return 0;
   }
 }
@@ -41,15 +37,16 @@ void recountSeries(const eng::Settings& store) {
 
 std::array<int, 4> modeStars(const eng::Settings& store, int game) {
   if (!keys::gameKeyNames(game)) return {};
-  return {seriesBest(store, game, kLearning), stored::runBestStars(store, game, kTimeChallenge),
-          seriesBest(store, game, kPlay), stored::runBestStars(store, game, kLightning)};
+  return {seriesBest(store, game, number(Mode::Learning)),
+          stored::runBestStars(store, game, number(Mode::TimeChallenge)), seriesBest(store, game, number(Mode::Play)),
+          stored::runBestStars(store, game, number(Mode::Lightning))};
 }
 
 void recountAll(const eng::Settings& store) {
   for (int game = 1; game <= keys::kGames; ++game) {
     const std::array<int, 4> stars = modeStars(store, game);
     int total = 0;
-    for (int mode = kLearning; mode <= kLightning; ++mode) {
+    for (int mode = number(Mode::Learning); mode <= number(Mode::Lightning); ++mode) {
       *game_state::finalStars(game, mode) = stars[mode - 1];
       total += stars[mode - 1];
     }

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "eng/log.h"
+#include "frame/game_mode.h"
 #include "frame/settings_keys.h"
 
 namespace stored {
 
 namespace {
 
-constexpr int kTimeChallenge = 2;
 constexpr int kTimeChallengeLevels = 3;
 
 }  // namespace
@@ -33,7 +33,7 @@ int levelShownStars(const eng::Settings& store, int game, int series, int level)
 }
 
 int runBestStars(const eng::Settings& store, int game, int mode) {
-  const int most = mode == kTimeChallenge ? kTimeChallengeLevels * kMaxLevelStars : kMaxRunStars;
+  const int most = mode == number(Mode::TimeChallenge) ? kTimeChallengeLevels * kMaxLevelStars : kMaxRunStars;
   return inRange(store, keys::runBestStars(game, mode), 0, most);
 }
 

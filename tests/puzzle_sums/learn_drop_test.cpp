@@ -162,3 +162,32 @@ TEST_F(LearnDrop, ADragLightsTheSlotUnderTheTile) {
   h.advanceTicks(1);
   for (int k : screen()->puzzle()->blanks()) EXPECT_EQ(screen()->answerSlot(k)->image(), "Sub_Learn_Move_Shedow.png");
 }
+
+namespace {
+
+// A flower bursting at a point, whichever of the four the coin chose.
+bool flowerAt(const SubtractBoard* board, eng::Vec2 at) {
+  for (int i = 1; i <= 4; ++i) {
+    if (board->flower(i)->isActive() && board->flower(i)->position() == at) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST_F(LearnDrop, AReplaceFiresItsFlowerWhereTheTileSentHomeLands) {
+  dropOn(0, 4);
+  for (int i = 1; i <= 4; ++i) screen()->flower(i)->stopSystem();
+  dropOn(10, 4);
+  EXPECT_TRUE(flowerAt(screen(), homeOf(0)));
+  EXPECT_FALSE(flowerAt(screen(), slotAt(4)));
+}
+
+TEST_F(LearnDrop, ASwapFiresAFlowerOnEachTile) {
+  dropOn(0, 4);
+  dropOn(10, 14);
+  for (int i = 1; i <= 4; ++i) screen()->flower(i)->stopSystem();
+  dropOn(0, 14);
+  EXPECT_TRUE(flowerAt(screen(), slotAt(4)));
+  EXPECT_TRUE(flowerAt(screen(), slotAt(14)));
+}

@@ -103,6 +103,23 @@ TEST_F(PlaySeries, EveryWrongCheckCostsAHeartAndTheThirdLosesTheLevel) {
   EXPECT_FALSE(lockOpen(9));
 }
 
+TEST_F(PlaySeries, AReplaceFiresItsFlowerOnTheSlotAndTheTileSentHomeIsThereAtOnce) {
+  ASSERT_NO_FATAL_FAILURE(openPlay(1));  // puzzle 7: blanks 1, 4, 11, 12
+  dropOn(1, 4);
+  for (int i = 1; i <= 4; ++i) play()->flower(i)->stopSystem();
+  dropOn(11, 4);
+  const eng::Vec2 slot = play()->answerSlot(4)->position();
+  bool atSlot = false, atHome = false;
+  for (int i = 1; i <= 4; ++i) {
+    atSlot |= play()->flower(i)->isActive() && play()->flower(i)->position() == slot;
+    atHome |= play()->flower(i)->isActive() && play()->flower(i)->position() == play()->homeOf(1);
+  }
+  EXPECT_TRUE(atSlot);
+  EXPECT_FALSE(atHome);
+  EXPECT_EQ(play()->numberTile(1)->position(), play()->homeOf(1));
+  EXPECT_EQ(play()->slotOfTile(1), std::nullopt);
+}
+
 TEST_F(PlaySeries, ADoubleTickAfterASolveChangesNothing) {
   ASSERT_NO_FATAL_FAILURE(openPlay(3));
   const std::vector<int> blanks = play()->puzzle()->blanks();

@@ -80,7 +80,8 @@ TEST_F(PauseReplayTest, EachModeStartsAgainFromItsStartWithFullHearts) {
       // One stage back, stepped on again by the lightning board's build, which writes its stage: the same one.
       {4, &is<Shapes_Lightning_Challenge>, false, {5, 5, 1, 3, 1, 2, false, 3}, 0, 0},
       {5, &is<Path_Stage_1>, true, {5, 3, 0, 3, 0, 2, false, 3}, 6, 0},
-      {6, &is<Path_Stage_2>, true, {5, 1, 0, 3, 0, 0, false, 3}, 0, 0},
+      // Round 0 again, stepped on by the time challenge's first board: round 1.
+      {6, &is<Path_Stage_2>, true, {5, 1, 0, 3, 0, 1, false, 3}, 0, 0},
       {7, &is<Path_Stage_3>, true, {5, 3, 0, 3, 0, 2, false, 3}, 0, 0},
       {8, &is<Path_Stage_4>, true, {5, 1, 1, 3, 0, 2, true, 3}, 0, 0},
       {9, &is<Subtract_Learn>, false, {5, 3, 0, 3, 0, 2, false, 3}, 0, 0},

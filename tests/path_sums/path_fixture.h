@@ -92,6 +92,36 @@ struct PathFixture : ::testing::Test {
       ASSERT_EQ(board()->occupancy().tileIn(box), solution[box - 1]) << "box " << box;
     }
   }
+  // Fills the free boxes with the first arrangement of the board's tiles that the check finds wrong.
+  void fillWrong() {
+    const path_rules::PathPuzzle& p = board()->puzzle();
+    const path_rules::BoxTiles solution = path_rules::solutionTiles(p);
+    std::vector<int> free, order;
+    for (int box = 1; box <= 4; ++box) {
+      if (p.isLocked(box)) continue;
+      free.push_back(box);
+      order.push_back(solution[box - 1]);
+    }
+    std::sort(order.begin(), order.end());
+    do {
+      path_rules::BoxTiles tiles = solution;
+      for (size_t i = 0; i < free.size(); ++i) tiles[free[i] - 1] = order[i];
+      if (path_rules::checkBoard(p, path_rules::boxNumbers(p, tiles)) == path_rules::CheckCase::Right) continue;
+      for (size_t i = 0; i < free.size(); ++i) {
+        dropOn(order[i], free[i]);
+        ASSERT_EQ(board()->occupancy().tileIn(free[i]), order[i]) << "box " << free[i];
+      }
+      return;
+    } while (std::next_permutation(order.begin(), order.end()));
+    FAIL() << "every arrangement is right";
+  }
+  // Every placed tile back to the tray.
+  void clearBoxes() {
+    for (int k = 1; k <= board()->puzzle().tileCount; ++k) {
+      h.drag(board()->numberTile(k), {420, 120}, 0.1);
+      h.advanceTicks(1);
+    }
+  }
   void check() { h.tap(board()->tickButton()); }
 
   int played(const std::string& file) const {

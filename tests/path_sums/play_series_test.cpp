@@ -33,14 +33,6 @@ struct PlaySeries : PathFixture {
   int hearts() const { return RunState(h.settings()).hearts(); }
   int levelCount() const { return RunState(h.settings()).level(); }
 
-  // A wrong full board: the free boxes take the level's numbers in reverse order, which misses row 1 on
-  // every level played here.
-  void fillWrong() {
-    const path_rules::PathPuzzle& p = board()->puzzle();
-    std::vector<int> numbers;
-    for (int k = p.tileCount; k >= 1; --k) numbers.push_back(p.tileNumber(k));
-    fill(numbers);
-  }
   // Checks the wrong board, then drops a placed tile again so the tick button lights for the next check.
   void checkWrongAgain() {
     check();
@@ -129,10 +121,7 @@ TEST_F(PlaySeries, TheClockStartsAt3SecondsAndTheCounterRatesTheBoard3SecondsAhe
     if (c.wrongChecks > 0) {
       ASSERT_NO_FATAL_FAILURE(fillWrong());
       for (int w = 1; w <= c.wrongChecks; ++w) checkWrongAgain();
-      for (int k = 1; k <= board()->puzzle().tileCount; ++k) {
-        h.drag(board()->numberTile(k), {420, 120}, 0.1);
-        h.advanceTicks(1);
-      }
+      clearBoxes();
     }
     ASSERT_NO_FATAL_FAILURE(solve());
     ASSERT_LT(panelClock(), c.panelSeconds);
@@ -250,10 +239,7 @@ TEST_F(PlaySeries, AStoredBestIsNeverLowered) {
   ASSERT_NO_FATAL_FAILURE(fillWrong());
   checkWrongAgain();
   checkWrongAgain();
-  for (int k = 1; k <= board()->puzzle().tileCount; ++k) {
-    h.drag(board()->numberTile(k), {420, 120}, 0.1);
-    h.advanceTicks(1);
-  }
+  clearBoxes();
   ASSERT_NO_FATAL_FAILURE(solve());
   check();
   EXPECT_EQ(board()->stars(), 2);

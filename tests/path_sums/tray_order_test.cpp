@@ -11,7 +11,6 @@
 using namespace path_rules;
 using path_test::seeded;
 
-
 TEST(TrayOrder, EachTileGetsItsOwnSlot) {
   for (int count : {3, 4}) {
     for (unsigned seed = 1; seed <= 50; ++seed) {

@@ -1,0 +1,57 @@
+#include "path_sums/path_stage_2.h"
+
+#include "eng/log.h"
+#include "frame/run_results.h"
+#include "frame/settings_keys.h"
+#include "path_sums/challenge_draws.h"
+#include "path_sums/path_stars.h"
+
+using namespace eng;
+
+namespace {
+
+path_board::ModeStyle timeChallengeStyle() {
+  path_board::ModeStyle style;
+  style.starRule = &path_rules::pathStars;
+  style.tray = &array_point_2;
+  return style;
+}
+
+constexpr double kNavigateDelay = 6.0;
+constexpr int kPlaySeriesLock = 8;
+
+}  // namespace
+
+Path_Stage_2::Path_Stage_2()
+    : PathChallengeScreen(timeChallengeStyle(), {LeftPanel::Panel_TimeChallenge, &Path_Stage_2_Left_Panel,
+                                                 Counter::FromBuild, kNavigateDelay}) {}
+
+bool Path_Stage_2::init() {
+  // A round no run has (a run left between its last board and its end) starts a new run.
+  round_ = Path_Stage_2_Completed + 1;
+  if (round_ < 1 || round_ > kRounds) round_ = 1;
+  Path_Stage_2_Completed = round_;
+  const int entry = path_rules::drawRoundEntry(Path_Stage_2_Level, round_, [] { return director().random().next(); });
+  log(LogLevel::Debug, "Zuza Viva time challenge: round %d", round_);
+  return Build_Challenge(entry);
+}
+
+void Path_Stage_2::Solved() {
+  sidePanel()->Appreciation_Voice();
+  PathChallenge::Solved();
+}
+
+void Path_Stage_2::Navigate() {
+  if (round_ < kRounds) {
+    Next_Board();
+  } else {
+    End_Run();
+  }
+}
+
+void Path_Stage_2::End_Run() {
+  Path_Stage_2_Completed = 0;
+  director().settings().setBool(keys::levelLock(number(Game::ZuzaViva), kPlaySeriesLock), true);
+  // Every star of the last board has landed by now.
+  run_results::endTimeChallenge(*this, Game::ZuzaViva, RunState().stars(), kRounds, 0);
+}

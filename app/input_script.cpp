@@ -36,6 +36,10 @@ struct LineParser {
       error = "a time cannot be negative";
       return std::nullopt;
     }
+    if (v && *v > kMaxSeconds) {
+      error = "a time is at most " + std::to_string(kMaxSeconds) + " seconds (one day)";
+      return std::nullopt;
+    }
     return v;
   }
   std::optional<int> integer(size_t i) {

@@ -52,8 +52,10 @@ struct Parser {
     }
     if (name == "--seconds") {
       out.options.seconds = finiteNumber(*text);
-      return (out.options.seconds && *out.options.seconds >= 0) ||
-             refuse("--seconds takes a number of seconds from 0, not \"" + *text + "\"");
+      if (!out.options.seconds || *out.options.seconds < 0)
+        return refuse("--seconds takes a number of seconds from 0, not \"" + *text + "\"");
+      return *out.options.seconds <= kMaxSeconds ||
+             refuse("--seconds is at most " + std::to_string(kMaxSeconds) + " (one day), not \"" + *text + "\"");
     }
     if (text->empty()) return refuse(name + " needs a folder or file name");
     for (const auto& path : kPathOptions)
@@ -82,7 +84,7 @@ std::string usage(const std::string& program) {
          "                  expect-setting); its end ends the run\n"
          "  --shots DIR     where the script's shots go (default: ./shots)\n"
          "  --seed N        seed the game's chance, to repeat a run\n"
-         "  --seconds S     stop after S seconds of game time (headless without a script: 5)\n"
+         "  --seconds S     stop after S seconds of game time, at most 86400 (headless without a script: 5)\n"
          "  --help          this text\n"
          "Exit codes: 0 done, 1 a script check or shot failed, 2 bad arguments or script, 3 no window here.\n";
 }

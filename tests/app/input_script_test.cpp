@@ -50,6 +50,8 @@ TEST(InputScript, MalformedLinesAreRejectedWithTheirNumber) {
       {"wait -1\n", 1, "a time cannot be negative"},
       {"wait nan\n", 1, "\"nan\" is not a number"},
       {"wait 1s\n", 1, "\"1s\" is not a number"},
+      {"wait 1e300\n", 1, "a time is at most 86400 seconds (one day)"},
+      {"wait 1\ndrag 1 2 3 4 86401\n", 2, "a time is at most 86400 seconds (one day)"},
       {"drag 1 2 3 4\n", 1, "drag takes 5 arguments"},
       {"back now\n", 1, "back takes 0 arguments"},
       {"\n\njump 1 2\n", 3, "unknown command \"jump\""},

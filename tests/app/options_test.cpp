@@ -63,6 +63,8 @@ TEST(RunnerOptions, BadArgumentsAreRefusedWithTheReason) {
       {{"--seconds", "-2"}, "--seconds takes a number of seconds from 0, not \"-2\""},
       {{"--seconds", "inf"}, "--seconds takes a number of seconds from 0, not \"inf\""},
       {{"--seconds", "5s"}, "--seconds takes a number of seconds from 0, not \"5s\""},
+      {{"--seconds", "86400.5"}, "--seconds is at most 86400 (one day), not \"86400.5\""},
+      {{"--seconds", "1e18"}, "--seconds is at most 86400 (one day), not \"1e18\""},
   };
   for (const auto& c : cases) {
     const runner::ParsedOptions p = parseOptions(c.args);

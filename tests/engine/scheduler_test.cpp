@@ -48,6 +48,14 @@ TEST_F(SchedulerTest, DelaysAreCountedInWholeTicks) {
   }
 }
 
+// A time too long to count in ticks is simply never reached.
+TEST_F(SchedulerTest, AnEndlessDelayNeverFalls) {
+  node->scheduleOnce("never", record(), 1e300);
+  node->schedule("rarely", record(), 1e300);
+  host.advanceSeconds(2);
+  EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(SchedulerTest, EveryTickAndLimitedCalls) {
   node->scheduleEveryTick("frame", record());
   host.advanceTicks(3);

@@ -220,7 +220,7 @@ TEST_F(RunnerProgram, HeadlessWithoutAScriptRunsFiveSecondsAndSavesTheStore) {
 
 TEST_F(RunnerProgram, BadOptionsPrintTheUsage) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--no-such-option"}, {"--seconds", "soon"}, {"--seed"}, {"--headless", "extra"}};
+      {"--no-such-option"}, {"--seconds", "soon"}, {"--seconds", "1e18"}, {"--seed"}, {"--headless", "extra"}};
   for (const auto& args : cases) {
     const ProgramRun run = runProgram(args);
     EXPECT_EQ(run.exitCode, 2) << args[0];

@@ -1,6 +1,7 @@
 #include "eng/settings.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <pugixml.hpp>
 
+#include "eng/file_replace.h"
 #include "eng/log.h"
 
 namespace eng {
@@ -24,37 +26,34 @@ struct StringWriter : pugi::xml_writer {
   void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
 };
 
-bool writeAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// The new content is complete and on disk before the rename makes it the file, so the file is always
-// either the old store or the new one.
-bool replaceFileAtomically(const std::string& path, const std::string& bytes) {
-  const std::string temp = path + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+// The store's bytes, when a regular file lies at `path`. The file is opened without following a link and
+// without blocking, so a link, a directory, a FIFO or a device there is refused (`refusal` says why) instead
+// of being read through or hanging the launch. False with an empty refusal when nothing lies there.
+bool readStoreFile(const std::string& path, std::string& bytes, std::string& refusal) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    log(LogLevel::Error, "settings: cannot create \"%s\": %s", temp.c_str(), std::strerror(errno));
+    if (errno == ELOOP)
+      refusal = "it is a symbolic link";
+    else if (errno != ENOENT)
+      refusal = std::string("it cannot be opened: ") + std::strerror(errno);
     return false;
   }
-  bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-  int writeError = errno;
-  if (::close(fd) != 0 && written) {
-    written = false;
-    writeError = errno;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    refusal = "it is not a regular file";
+    ::close(fd);
+    return false;
   }
-  if (written && ::rename(temp.c_str(), path.c_str()) == 0) return true;
-  if (written) writeError = errno;
-  log(LogLevel::Error, "settings: cannot write \"%s\": %s", path.c_str(), std::strerror(writeError));
-  ::unlink(temp.c_str());
-  return false;
+  char chunk[16384];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) refusal = std::string("it cannot be read: ") + std::strerror(errno);
+    if (n <= 0) break;
+    bytes.append(chunk, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return refusal.empty();
 }
 
 // Strict decimal: an optional minus and digits that fit an int, nothing else.
@@ -81,10 +80,13 @@ bool parseBool(const char* text, int& out) {
 Settings::Settings(std::string path) : path_(std::move(path)) { load(); }
 
 void Settings::load() {
-  std::error_code error;
-  if (!std::filesystem::exists(std::filesystem::symlink_status(path_, error))) return;
+  std::string bytes, refusal;
+  if (!readStoreFile(path_, bytes, refusal)) {
+    if (!refusal.empty()) moveAside(refusal.c_str());
+    return;
+  }
   pugi::xml_document doc;
-  pugi::xml_parse_result parsed = doc.load_file(path_.c_str());
+  pugi::xml_parse_result parsed = doc.load_buffer(bytes.data(), bytes.size());
   if (!parsed) {
     moveAside(parsed.description());
     return;
@@ -183,7 +185,11 @@ std::string Settings::serialize() const {
 
 bool Settings::flush() {
   if (!dirty_) return true;
-  if (!replaceFileAtomically(path_, serialize())) return false;
+  std::string why;
+  if (!replaceFile(path_, serialize(), why)) {
+    log(LogLevel::Error, "settings: cannot write \"%s\": %s", path_.c_str(), why.c_str());
+    return false;
+  }
   dirty_ = false;
   return true;
 }

@@ -75,6 +75,19 @@ TEST_F(Shots, AShotThatCannotBeWrittenFailsTheScript) {
   EXPECT_EQ(session.ticksRun(), 6);
 }
 
+// A full disk cuts the picture short: the shot fails the script, and no cut-off file is left as if it were one.
+TEST_F(Shots, AShotOnAFullDiskFailsTheScriptAndLeavesNoPicture) {
+  h_.run(eng::Scene::holding(eng::Layer::create()));
+  runner::Session session = [&] {
+    test::FullDisk full;
+    return playScript("wait 0.1\nshot frame\nwait 1\n", out_.path());
+  }();
+  EXPECT_EQ(session.failure().rfind("shot frame: \"" + out_.file("frame.png") + "\" cannot be written", 0), 0u)
+      << session.failure();
+  EXPECT_EQ(session.ticksRun(), 6);
+  EXPECT_TRUE(std::filesystem::is_empty(out_.path()));
+}
+
 TEST_F(Shots, AShotWithoutAnySceneFails) {
   EXPECT_EQ(playScript("shot empty\n", out_.path()).failure(),
             "shot empty: \"" + out_.file("empty.png") + "\" cannot be written (line 1)");

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
@@ -68,6 +70,29 @@ class CapturedLog {
 
  private:
   std::vector<Line> lines_;
+};
+
+// While it lives, no file this process writes can grow past `bytes`: the write that would fails (EFBIG), as
+// on a full disk. Pipes and terminals are not limited, so the test's own output still flows.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t bytes = 256) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    previous_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit cut = old_;
+    cut.rlim_cur = bytes;
+    if (setrlimit(RLIMIT_FSIZE, &cut) != 0) throw std::runtime_error("setrlimit failed");
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    signal(SIGXFSZ, previous_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*previous_)(int) = SIG_DFL;
 };
 
 // Sets (or, with nothing, unsets) an environment variable and puts the old value back afterwards.

@@ -1,12 +1,16 @@
 #include "eng/settings.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <filesystem>
+#include <future>
 #include <map>
 
 #include "eng/director.h"
@@ -300,4 +304,66 @@ TEST(DirectorSettings, TheStoreLivesInTheWritableDirectoryAndAnEndingEngineFlush
     EXPECT_EQ(director().settings().path(), dir.file(Settings::kFileName));
   }
   EXPECT_EQ(Settings(dir.file(Settings::kFileName)).getInt("Bunch1_Child_4"), 9);
+}
+
+namespace {
+
+// Builds something that is not a regular file at the store's path.
+struct OddEntry {
+  const char* name;
+  void (*make)(const std::string& path, const std::string& outside);
+};
+
+const OddEntry kOddEntries[] = {
+    {"a folder", [](const std::string& path, const std::string&) { fs::create_directory(path); }},
+    {"a FIFO", [](const std::string& path, const std::string&) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+    {"a link to a store elsewhere",
+     [](const std::string& path, const std::string& outside) { fs::create_symlink(outside, path); }},
+};
+
+}  // namespace
+
+TEST_F(SettingsFile, AnythingButARegularFileIsMovedAsideWithoutBlocking) {
+  test::TempDir elsewhere;
+  const std::string outside = elsewhere.file(Settings::kFileName);
+  {
+    Settings other(outside);
+    other.setInt("level", 9);
+    ASSERT_TRUE(other.flush());
+  }
+  const std::string theirs = test::readFile(outside);
+  for (const OddEntry& entry : kOddEntries) {
+    SCOPED_TRACE(entry.name);
+    test::TempDir caseDir;
+    const std::string file = caseDir.file(Settings::kFileName);
+    entry.make(file, outside);
+    test::CapturedLog log;
+    // A FIFO with no writer blocks an ordinary open for ever: open one end here if the store hangs on it.
+    std::future<int> opened = std::async(std::launch::async, [&file] { return Settings(file).getInt("level"); });
+    if (opened.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+      ADD_FAILURE() << "opening the store hangs";
+      ::close(::open(file.c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    EXPECT_EQ(opened.get(), 0);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(file + ".corrupt-1")));
+    EXPECT_TRUE(log.has(LogLevel::Warning, "corrupt-1"));
+    Settings s(file);
+    s.setInt("level", 2);
+    ASSERT_TRUE(s.flush());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    EXPECT_EQ(Settings(file).getInt("level"), 2);
+    EXPECT_EQ(test::readFile(outside), theirs);
+  }
+}
+
+TEST_F(SettingsFile, AFlushNeverWritesThroughALinkPlantedAsItsTemporaryFile) {
+  test::TempDir elsewhere;
+  const std::string outside = elsewhere.file("precious");
+  test::writeFile(outside, "not the game's");
+  fs::create_symlink(outside, path + ".tmp");
+  Settings s(path);
+  s.setInt("level", 3);
+  ASSERT_TRUE(s.flush());
+  EXPECT_EQ(test::readFile(outside), "not the game's");
+  EXPECT_EQ(Settings(path).getInt("level"), 3);
 }

@@ -92,6 +92,32 @@ TEST_F(PauseShareTest, APictureThatCannotBeSavedIsNotShared) {
   EXPECT_TRUE(pause->isVisible());
 }
 
+TEST_F(PauseShareTest, APictureCutShortByAFullDiskIsNotShared) {
+  openOnALevel();
+  test::CapturedLog log;
+  {
+    test::FullDisk full;
+    tap(pause->Share_Item);
+  }
+  EXPECT_TRUE(h.hostCalls().requestsOf(kShare).empty());
+  EXPECT_TRUE(log.has(LogLevel::Error, "could not be saved"));
+  EXPECT_FALSE(std::filesystem::exists(picturePath()));
+  EXPECT_FALSE(anythingPaused());
+}
+
+TEST_F(PauseShareTest, APictureNeverGoesThroughALinkPlantedInItsPlace) {
+  openOnALevel();
+  test::TempDir elsewhere;
+  const std::string outside = elsewhere.file("precious");
+  test::writeFile(outside, "not the game's");
+  std::filesystem::create_symlink(outside, picturePath());
+  tap(pause->Share_Item);
+  EXPECT_EQ(test::readFile(outside), "not the game's");
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(picturePath())));
+  EXPECT_TRUE(load(picturePath()));
+  EXPECT_EQ(h.hostCalls().requestsOf(kShare).size(), 1u);
+}
+
 TEST_F(PauseShareTest, TheLevelWaitsWhileSharingAndGoesOnWhenThePopupCloses) {
   openOnALevel();
   Ref<Node> pausedBefore = Node::create();  // paused by someone else: it stays so

@@ -2,14 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <png.h>
 
 #include <algorithm>
 #include <thread>
 #include <vector>
 
 #include "banded_drawing.h"
+#include "eng/file_replace.h"
 #include "eng/log.h"
+#include "png_bytes.h"
 #include "raster.h"
 
 namespace eng {
@@ -243,17 +244,10 @@ Size SdlRenderer::pixelSize() const { return {static_cast<float>(surface_->w), s
 bool SdlRenderer::savePng(const std::string& path) const {
   const SurfacePtr image = copyImage();
   if (!image) return false;
-  // 8-bit RGBA as before; the fast setting (no row filters, light deflate) writes a frame several times
-  // quicker for a file a little larger.
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  png.width = static_cast<png_uint_32>(image->w);
-  png.height = static_cast<png_uint_32>(image->h);
-  png.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;  // ARGB8888 in memory
-  png.flags = PNG_IMAGE_FLAG_FAST | PNG_IMAGE_FLAG_COLORSPACE_NOT_sRGB;
-  if (png_image_write_to_file(&png, path.c_str(), 0, image->pixels, image->pitch, nullptr)) return true;
-  // libpng has closed and removed a file it could not write whole.
-  log(LogLevel::Error, "picture \"%s\" cannot be written: %s", path.c_str(), png.message);
+  std::string why;
+  const std::optional<std::string> bytes = pngBytes(*image, why);
+  if (bytes && replaceFile(path, *bytes, why)) return true;
+  log(LogLevel::Error, "picture \"%s\" cannot be written: %s", path.c_str(), why.c_str());
   return false;
 }
 

@@ -54,7 +54,7 @@ class SdlRenderer : public Renderer {
   // rows from the top, no padding: pixelSize() width x height x 4 bytes.
   void copyRgba(uint8_t* out) const;
   Size pixelSize() const;
-  // False (logged) when the file cannot be written.
+  // Written whole or not at all (see replaceFile); false (logged) when the file cannot be written.
   bool savePng(const std::string& path) const;
   // Returns when the image holds everything drawn so far; the calls above that need the image do this.
   void finishDrawing() const;

@@ -15,8 +15,9 @@ class Settings {
  public:
   static constexpr const char* kFileName = "UserDefault.xml";
 
-  // Loads the file at `path`. A missing file is an empty store; a file that cannot be read as a store is
-  // renamed aside to "<path>.corrupt-<n>" (kept for inspection) and the store starts empty.
+  // Loads the file at `path`. A missing file is an empty store; a file that cannot be read as a store, and
+  // anything there that is not a regular file (a link, a directory, a FIFO), is renamed aside to
+  // "<path>.corrupt-<n>" (kept for inspection) and the store starts empty.
   explicit Settings(std::string path);
 
   bool getBool(const std::string& key) const;

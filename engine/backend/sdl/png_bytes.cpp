@@ -1,0 +1,31 @@
+#include "png_bytes.h"
+
+#include <png.h>
+
+namespace eng {
+
+std::optional<std::string> pngBytes(const SDL_Surface& image, std::string& why) {
+  // 8-bit RGBA; the fast setting (no row filters, light deflate) writes a frame several times quicker for a
+  // file a little larger.
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(image.w);
+  png.height = static_cast<png_uint_32>(image.h);
+  png.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;  // ARGB8888 in memory
+  png.flags = PNG_IMAGE_FLAG_FAST | PNG_IMAGE_FLAG_COLORSPACE_NOT_sRGB;
+  // The first call only measures; the second fills a buffer of that size.
+  png_alloc_size_t size = 0;
+  std::string bytes;
+  if (png_image_write_to_memory(&png, nullptr, &size, 0, image.pixels, image.pitch, nullptr)) {
+    bytes.resize(size);
+    if (png_image_write_to_memory(&png, bytes.data(), &size, 0, image.pixels, image.pitch, nullptr)) {
+      bytes.resize(size);
+      return bytes;
+    }
+  }
+  why = png.message;
+  png_image_free(&png);
+  return std::nullopt;
+}
+
+}  // namespace eng

@@ -1,6 +1,7 @@
 #include "input_script.h"
 
 #include <sstream>
+#include <string_view>
 
 #include "number_text.h"
 
@@ -78,8 +79,8 @@ struct LineParser {
       if (arity(0)) return Back{};
     } else if (verb == "shot") {
       if (!arity(1)) return std::nullopt;
-      // The shot lands in the shots folder and nowhere else.
-      if (w[1].find('/') != std::string::npos || w[1].find('\\') != std::string::npos || w[1][0] == '.') {
+      // The shot lands in the shots folder and nowhere else, under the name the script gave.
+      if (w[1].find_first_of(std::string("/\\\0", 3)) != std::string::npos || w[1][0] == '.') {
         error = "a shot name is a plain file name";
         return std::nullopt;
       }
@@ -101,7 +102,9 @@ struct LineParser {
 
 Parsed parse(const std::string& text) {
   Parsed out;
-  std::istringstream in(text);
+  // A byte-order mark is how some editors start a UTF-8 file; it is no part of the first line.
+  const std::string_view bom = "\xEF\xBB\xBF";
+  std::istringstream in(text.compare(0, bom.size(), bom) == 0 ? text.substr(bom.size()) : text);
   std::string line;
   for (int n = 1; std::getline(in, line); ++n) {
     auto w = words(line);

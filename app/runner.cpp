@@ -3,9 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "eng/application.h"
 #include "eng/director.h"
@@ -15,6 +13,7 @@
 #include "eng/message_box.h"
 #include "eng/sdl_audio.h"
 #include "eng/sdl_window.h"
+#include "script_file.h"
 #include "session.h"
 
 namespace runner {
@@ -28,18 +27,12 @@ void complain(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str
 
 // The steps of a readable, well-formed script; nothing (and the reason on stderr) otherwise.
 std::optional<std::vector<script::Step>> loadScript(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  if (!in || !(text << in.rdbuf())) {
-    complain("script: \"" + file + "\" cannot be read");
+  script::Loaded loaded = script::load(file);
+  if (!loaded.error.empty()) {
+    complain(loaded.error);
     return std::nullopt;
   }
-  script::Parsed parsed = script::parse(text.str());
-  if (parsed.error) {
-    complain("script:" + std::to_string(parsed.error->line) + ": " + parsed.error->reason);
-    return std::nullopt;
-  }
-  return std::move(parsed.steps);
+  return std::move(loaded.steps);
 }
 
 std::optional<int64_t> tickLimit(const Options& o) {

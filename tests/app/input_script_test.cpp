@@ -69,6 +69,27 @@ TEST(InputScript, MalformedLinesAreRejectedWithTheirNumber) {
     EXPECT_EQ(p.error->line, c.line) << c.text;
     EXPECT_EQ(p.error->reason, c.reason) << c.text;
   }
+  for (const std::string& name : {std::string("a\0b", 3), std::string("a\\b"), std::string(".hidden")}) {
+    Parsed p = parse("shot " + name + "\n");
+    ASSERT_TRUE(p.error) << name;
+    EXPECT_EQ(p.error->reason, "a shot name is a plain file name") << name;
+  }
   Parsed partial = parse("wait 1\nbogus\nwait 2\n");
   EXPECT_EQ(partial.steps.size(), 1u);  // nothing after the bad line runs
+}
+
+TEST(InputScript, AnEmptyTextPlaysNothingAndAByteOrderMarkIsSkipped) {
+  for (const char* text : {"", "\n\n", "# only a comment\n"}) {
+    Parsed p = parse(text);
+    EXPECT_FALSE(p.error) << text;
+    EXPECT_TRUE(p.steps.empty()) << text;
+  }
+  Parsed marked = parse("\xEF\xBB\xBFwait 1\nback\n");
+  ASSERT_FALSE(marked.error) << marked.error->reason;
+  ASSERT_EQ(marked.steps.size(), 2u);
+  EXPECT_DOUBLE_EQ(std::get<Wait>(marked.steps[0].command).seconds, 1);
+  // Only at the very start: anywhere else it is no blank.
+  Parsed late = parse("wait 1\n\xEF\xBB\xBF" "back\n");
+  ASSERT_TRUE(late.error);
+  EXPECT_EQ(late.error->line, 2);
 }

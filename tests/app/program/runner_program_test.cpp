@@ -51,6 +51,16 @@ TEST_F(RunnerProgram, AScriptThatCannotBeReadIsRefused) {
   EXPECT_TRUE(has(run.output, "cannot be read")) << run.output;
 }
 
+TEST_F(RunnerProgram, AnEmptyOrMarkedScriptPlaysAndAnEndlessOneIsRefused) {
+  const ProgramRun empty = headless({"--script", script("")});
+  EXPECT_EQ(empty.exitCode, 0) << empty.output;
+  const ProgramRun marked = headless({"--script", script("\xEF\xBB\xBFwait 0.5\nexpect-scene HelloWorld\n")});
+  EXPECT_EQ(marked.exitCode, 0) << marked.output;
+  const ProgramRun endless = headless({"--script", "/dev/zero"});
+  EXPECT_EQ(endless.exitCode, 2) << endless.output;
+  EXPECT_TRUE(has(endless.output, "script: \"/dev/zero\" is larger than 16 MB")) << endless.output;
+}
+
 TEST_F(RunnerProgram, AWrongExpectSceneFailsWithTheLine) {
   const ProgramRun run =
       headless({"--script", script("wait 0.5\nexpect-scene HelloWorld\nexpect-scene LevelScreen\n")});

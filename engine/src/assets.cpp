@@ -1,5 +1,7 @@
 #include "eng/assets.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -16,6 +18,14 @@ std::vector<std::string> splitTabs(const std::string& line) {
   std::istringstream in(line);
   while (std::getline(in, field, '\t')) out.push_back(field);
   return out;
+}
+
+// The whole field as a finite number from 0: "nan", "inf", "-3" and "12px" are not sizes.
+std::optional<float> sizeField(const std::string& text) {
+  char* end = nullptr;
+  const float value = std::strtof(text.c_str(), &end);
+  if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value) || value < 0) return std::nullopt;
+  return value;
 }
 
 }  // namespace
@@ -50,12 +60,12 @@ bool Assets::loadManifest(const std::string& path) {
     e.kind = f[3];
     e.label = f.size() > 4 && f[4] != "-" ? f[4] : "";
     if (f[1] != "-") {
-      try {
-        e.size = Size(std::stof(f[1]), std::stof(f[2]));
-      } catch (const std::exception&) {
-        log(LogLevel::Warning, "%s:%d: bad size", path.c_str(), lineNo);
+      const std::optional<float> width = sizeField(f[1]), height = sizeField(f[2]);
+      if (!width || !height) {
+        log(LogLevel::Warning, "%s:%d: bad size \"%s\" x \"%s\"", path.c_str(), lineNo, f[1].c_str(), f[2].c_str());
         continue;
       }
+      e.size = Size(*width, *height);
     }
     manifest_[f[0]] = e;
   }
@@ -105,7 +115,10 @@ std::optional<Size> pngSize(const std::string& path) {
   auto be32 = [&](int at) {
     return (uint32_t(h[at]) << 24) | (uint32_t(h[at + 1]) << 16) | (uint32_t(h[at + 2]) << 8) | h[at + 3];
   };
-  return Size(static_cast<float>(be32(16)), static_cast<float>(be32(20)));
+  const uint32_t width = be32(16), height = be32(20);
+  auto fits = [](uint32_t side) { return side > 0 && side <= static_cast<uint32_t>(kMaxImageSide); };
+  if (!fits(width) || !fits(height)) return std::nullopt;
+  return Size(static_cast<float>(width), static_cast<float>(height));
 }
 
 }  // namespace eng

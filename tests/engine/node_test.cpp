@@ -3,6 +3,7 @@
 #include "eng/director.h"
 #include "eng/headless.h"
 #include "eng/sprite.h"
+#include "service_fixtures.h"
 
 using namespace eng;
 
@@ -163,6 +164,25 @@ TEST_F(NodeTest, SpriteSizeComesFromTheManifestOrAFallback) {
   EXPECT_EQ(s->contentSize(), Assets::kFallbackSize);
   EXPECT_EQ(Sprite::create("../secret.png"), nullptr);
   EXPECT_EQ(Sprite::create("/etc/passwd"), nullptr);
+}
+
+TEST_F(NodeTest, AManifestSizeIsAFiniteNumberFromZero) {
+  Assets& assets = director().assets();
+  assets.setRoot("/nonexistent-asset-root");
+  const std::string manifest = testing::TempDir() + "/manifest";
+  test::writeFile(manifest,
+                  "nan.png\tnan\t10\tdecor\t-\ninf.png\t10\tinf\tdecor\t-\nminus.png\t-4\t10\tdecor\t-\n"
+                  "unit.png\t10px\t10\tdecor\t-\nzero.png\t0\t0.5\tdecor\t-\nsound.mp3\t-\t-\tsound\t-\n");
+  test::CapturedLog log;
+  ASSERT_TRUE(assets.loadManifest(manifest));
+  for (const char* refused : {"nan.png", "inf.png", "minus.png", "unit.png"}) {
+    EXPECT_EQ(assets.manifestEntry(refused), nullptr) << refused;
+    EXPECT_EQ(Sprite::create(refused)->contentSize(), Assets::kFallbackSize) << refused;
+  }
+  EXPECT_TRUE(log.has(LogLevel::Warning, "manifest:1: bad size \"nan\" x \"10\""));
+  EXPECT_EQ(Sprite::create("zero.png")->contentSize(), Size(0, 0.5f));
+  ASSERT_NE(assets.manifestEntry("sound.mp3"), nullptr);
+  EXPECT_EQ(assets.manifestEntry("sound.mp3")->kind, "sound");
 }
 
 TEST_F(NodeTest, ImageSizeComesFromTheFileWhenItExists) {

@@ -301,6 +301,55 @@ TEST_F(Render, MissingImageDrawsAPlaceholderOfItsListedSize) {
   EXPECT_TRUE(colourNear(test::pixelAt(r.get(), {200, 216}), kTransparent));
 }
 
+namespace {
+
+uint32_t crc32(const unsigned char* bytes, size_t count) {
+  uint32_t c = 0xFFFFFFFFu;
+  for (size_t i = 0; i < count; ++i) {
+    c ^= bytes[i];
+    for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+  }
+  return ~c;
+}
+
+// Makes a PNG's header claim another size, with a checksum that still matches, as a forged file would.
+void claimSize(const std::string& path, uint32_t width, uint32_t height) {
+  std::string png = test::readFile(path);
+  ASSERT_GE(png.size(), 33u);
+  auto put = [&png](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) png[at + i] = static_cast<char>(v >> (24 - 8 * i));
+  };
+  put(16, width);
+  put(20, height);
+  put(29, crc32(reinterpret_cast<const unsigned char*>(png.data()) + 12, 17));
+  test::writeFile(path, png);
+}
+
+}  // namespace
+
+TEST_F(Render, AnImageWhoseHeaderClaimsAHugeSizeIsNeverDecodedAndDrawsItsPlaceholder) {
+  test::writeFile(assets_.file("manifest"), "forged.png\t40\t30\tdecor\t-\nlongest.png\t1\t1\tdecor\t-\n");
+  ASSERT_TRUE(director().assets().loadManifest(assets_.file("manifest")));
+  writeImage("longest.png", 8192, 2, kRed);  // the longest side that is decoded
+  const struct { uint32_t width, height; } claims[] = {{1000000, 1000000}, {8193, 10}, {20, 8193}, {0, 10}};
+  for (const auto& claim : claims) {
+    SCOPED_TRACE(std::to_string(claim.width) + " x " + std::to_string(claim.height));
+    writeImage("forged.png", 20, 10, kRed);
+    claimSize(assets_.file("forged.png"), claim.width, claim.height);
+    Ref<Scene> scene = Scene::create();
+    Ref<Sprite> forged = Sprite::create("forged.png");
+    forged->setPosition(200, 200);
+    scene->addChild(forged);
+    EXPECT_EQ(forged->contentSize(), Size(40, 30));
+    auto r = render(scene);
+    EXPECT_TRUE(colourNear(test::pixelAt(r.get(), {200, 200}), {160, 160, 160, 255}));
+    EXPECT_TRUE(colourNear(test::pixelAt(r.get(), {219, 214}), {160, 160, 160, 255}));
+  }
+  Sprite* longest = add("longest.png", {512, 384});
+  EXPECT_EQ(longest->contentSize(), Size(8192, 2));
+  EXPECT_TRUE(colourNear(test::pixelAt(render(scene_).get(), {512, 384}), kRed));
+}
+
 TEST_F(Render, FullScreenBackgroundDraws) {
   writeImage("background.png", 1024, 768, [](int x, int y) { return Color4{uint8_t(x / 4), uint8_t(y / 3), 90, 255}; });
   add("background.png", {512, 384});

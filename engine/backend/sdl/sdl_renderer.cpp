@@ -97,11 +97,24 @@ class SurfaceTexture : public Texture {
 
 namespace {
 
+// Only a PNG whose header is within bounds reaches the decoder, so a forged header cannot make it allocate
+// an image of terabytes.
+SurfacePtr decodePng(const std::string& path) {
+  if (!pngSize(path)) {
+    SDL_SetError("no PNG of at most %d x %d pixels", kMaxImageSide, kMaxImageSide);
+    return {nullptr, &SDL_FreeSurface};
+  }
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  SurfacePtr decoded(file ? IMG_LoadPNG_RW(file) : nullptr, &SDL_FreeSurface);
+  if (file) SDL_RWclose(file);
+  return decoded;
+}
+
 std::unique_ptr<SurfaceTexture> loadImage(const std::string& name) {
   Assets& assets = director().assets();
   const auto path = assets.fullPath(name);
   if (path && assets.exists(name)) {
-    SurfacePtr decoded(IMG_Load(path->c_str()), &SDL_FreeSurface);
+    SurfacePtr decoded = decodePng(*path);
     SurfacePtr converted(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr,
                          &SDL_FreeSurface);
     if (converted && converted->w > 0 && converted->h > 0) {

@@ -21,7 +21,8 @@ class Assets {
   void setRoot(const std::string& root) { root_ = root; }
   const std::string& root() const { return root_; }
 
-  // Reads a manifest: '#' comments, then name<TAB>width<TAB>height<TAB>kind<TAB>label lines.
+  // Reads a manifest: '#' comments, then name<TAB>width<TAB>height<TAB>kind<TAB>label lines. A size is a
+  // finite number from 0 (or '-' for both); a line with any other is skipped with a warning.
   bool loadManifest(const std::string& path);
   const Entry* manifestEntry(const std::string& name) const;
   const std::unordered_map<std::string, Entry>& manifest() const { return manifest_; }
@@ -41,7 +42,11 @@ class Assets {
   std::unordered_map<std::string, Size> sizeCache_;
 };
 
-// Reads width and height from a PNG file's header.
+// The longest side of an image file that is decoded; a header that claims more is taken as broken.
+constexpr int kMaxImageSide = 8192;
+
+// Width and height from a PNG file's header, read before anything is decoded: nothing when the file is no
+// PNG, or when a side is 0 or longer than kMaxImageSide.
 std::optional<Size> pngSize(const std::string& path);
 
 // An asset name is safe when it is relative and never climbs out of its folder.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "eng/director.h"
@@ -55,4 +56,12 @@ TEST_F(LocalisedTextTest, MissingKeysAndShortArraysGiveTheKey) {
   EXPECT_EQ(VyxMultiLanguageString("Short"), "S0");
   eng::director().assets().setRoot(assets.file("missing"));
   EXPECT_EQ(VyxMultiLanguageString("Learn"), "Learn");
+}
+
+TEST_F(LocalisedTextTest, TheDictionaryIsReadOnceAndKept) {
+  EXPECT_EQ(VyxMultiLanguageString("Learn"), "L10");
+  std::filesystem::remove(assets.file("MultiLanguage.plist"));
+  LanguageID = 4;
+  EXPECT_EQ(VyxMultiLanguageString("Learn"), "L4");
+  EXPECT_EQ(VyxMultiLanguageString("Short"), "Short");
 }

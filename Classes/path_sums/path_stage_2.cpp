@@ -51,6 +51,7 @@ void Path_Stage_2::Navigate() {
 
 void Path_Stage_2::End_Run() {
   Path_Stage_2_Completed = 0;
+  sidePanel()->Close_Run();
   director().settings().setBool(keys::levelLock(number(Game::ZuzaViva), kPlaySeriesLock), true);
   // Every star of the last board has landed by now.
   run_results::endTimeChallenge(*this, Game::ZuzaViva, RunState().stars(), kRounds, 0);

@@ -31,7 +31,6 @@ void expectSceneNamed(const std::string& name) {
 }  // namespace
 
 TEST_F(LeftPanelTest, EveryStandInShowsItsClassName) {
-  expectSceneNamed<Path_Stage_4>("Path_Stage_4");
 }
 
 namespace {

@@ -29,10 +29,6 @@ constexpr char kClick[] = "Other button.mp3";
 // The run as it stood when pause was pressed: 2:30 on the clock, 4 stars, level 3, 1 heart, a hint asked.
 const panel_test::RunKeys kMidRun{2, 30, 4, 3, 1};
 
-bool allZero(const int* begin, const int* end) {
-  return std::all_of(begin, end, [](int v) { return v == 0; });
-}
-
 class PauseReplayTest : public PauseScreenTest {
  protected:
   // The level of mode code `code` under the popup (a time challenge's for a code of no mode), with the
@@ -112,7 +108,10 @@ TEST_F(PauseReplayTest, EachModeStartsAgainFromItsStartWithFullHearts) {
     EXPECT_EQ(Shape_Time_Which_Level, c.after.shapeTimeLevel);
     EXPECT_EQ(Shape_Lightining_Which_Level, c.after.shapeLightningLevel);
     EXPECT_EQ(Path_Stage_2_Completed, c.after.pathRounds);
-    EXPECT_EQ(allZero(Path_TimeChallenge_View.begin(), Path_TimeChallenge_View.end()), c.after.pathHistoryCleared);
+    // A cleared Zuza Viva lightning history holds only the draw of the new board.
+    EXPECT_EQ(
+        std::count_if(Path_TimeChallenge_View.begin(), Path_TimeChallenge_View.end(), [](int v) { return v != 0; }),
+        c.after.pathHistoryCleared ? 1 : 20);
     // A time challenge starts with an empty history, and its first screen draws one puzzle into it.
     EXPECT_EQ(std::count_if(Sub_TimeChallenge_View.begin(), Sub_TimeChallenge_View.end(), [](int v) { return v != 0; }),
               c.after.subtractDraws);

@@ -105,6 +105,8 @@ TEST_F(TimeChallenge, ARunOfThreeDistinctBoardsEndsInItsPopupWithTheBestTotal) {
     EXPECT_TRUE(lockOpen(8));
     EXPECT_EQ(Path_Stage_2_Completed, 0);
     EXPECT_FALSE(h.settings().hasUnflushedChanges());
+    h.tap(Path_Stage_2_Left_Panel->Pause_Button);
+    EXPECT_FALSE(Pause_Screen_Active) << "the panel takes no taps under the result page";
     h.advance(10.0);
     EXPECT_EQ(childrenOf<LevelCompleted_TimeChallenge>(last), 1) << "the run ends once";
     h.settings().setBool(keys::levelLock(kZuzaViva, 8), false);

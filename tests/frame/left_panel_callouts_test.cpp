@@ -1,10 +1,6 @@
-// The screens the panel and the frame open, as their stand-ins stand today.
-#include "eng/label.h"
+// The challenge screens the panel and the frame open: the back key, and the end of a lightning run.
 #include "frame/level_screen_2.h"
 #include "left_panel_fixture.h"
-#include "path_sums/path_stage_1.h"
-#include "path_sums/path_stage_2.h"
-#include "path_sums/path_stage_3.h"
 #include "path_sums/path_stage_4.h"
 #include "puzzle_sums/subtract_lightning.h"
 #include "shape_challenges/shapes_lightning_challenge.h"
@@ -16,26 +12,7 @@ using panel_test::LeftPanelTest;
 
 namespace {
 
-template <class Screen>
-void expectSceneNamed(const std::string& name) {
-  SCOPED_TRACE(name);
-  Ref<Scene> scene = Screen::scene();
-  auto* screen = childOf<Screen>(scene);
-  ASSERT_TRUE(screen);
-  auto* label = childOf<Label>(screen);
-  ASSERT_TRUE(label);
-  EXPECT_EQ(label->string(), name);
-  EXPECT_EQ(label->position(), Vec2(512, 384));
-}
-
-}  // namespace
-
-TEST_F(LeftPanelTest, EveryStandInShowsItsClassName) {
-}
-
-namespace {
-
-// As every mode's screen, a stand-in leaves for the mode menu on the back key.
+// As every mode's screen, a challenge leaves for the mode menu on the back key.
 template <class Screen>
 void expectBackLeavesForTheModeMenu(test::Harness& h, const char* name) {
   SCOPED_TRACE(name);
@@ -50,7 +27,7 @@ void expectBackLeavesForTheModeMenu(test::Harness& h, const char* name) {
 
 }  // namespace
 
-TEST_F(LeftPanelTest, EveryStandInLeavesForTheModeMenuOnBack) {
+TEST_F(LeftPanelTest, EveryChallengeLeavesForTheModeMenuOnBack) {
   expectBackLeavesForTheModeMenu<Path_Stage_4>(h, "Path_Stage_4");
   expectBackLeavesForTheModeMenu<Shapes_Time_Challenge>(h, "Shapes_Time_Challenge");
   expectBackLeavesForTheModeMenu<Shapes_Lightning_Challenge>(h, "Shapes_Lightning_Challenge");

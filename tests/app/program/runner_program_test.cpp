@@ -153,6 +153,52 @@ TEST_F(RunnerProgram, TheZuzaVivaScriptPlaysTwoLearningLevels) {
   EXPECT_FALSE(has(saved, "key=\"Level_Lock_Path_4\" value=\"true\"")) << saved;
 }
 
+// Zuza Viva's play series and both challenges from the title, for a player with every mode open: a play
+// level won and one lost, a time challenge of three boards and a lightning run lost by hearts, each to its
+// result page; every screen leaves its picture and the records reach the store.
+TEST_F(RunnerProgram, TheZuzaVivaModesScriptPlaysThePlaySeriesAndBothChallenges) {
+  writeFile(data_.file("UserDefault.xml"),
+            "<?xml version=\"1.0\"?>\n<settings>\n"
+            "  <bool key=\"isGameLaunchFirstTime\" value=\"true\"/>\n"
+            "  <bool key=\"First_Time\" value=\"true\"/>\n"
+            "  <bool key=\"Level_Lock_Path_7\" value=\"true\"/>\n"
+            "  <bool key=\"Level_Lock_Path_8\" value=\"true\"/>\n"
+            "  <bool key=\"Level_Lock_Path_22\" value=\"true\"/>\n"
+            "</settings>\n");
+  const ProgramRun run = headless({"--script", GLIMBERY_ZUZA_VIVA_MODES_SCRIPT});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::vector<std::string> screens = {"01-title",
+                                            "02-game-selection",
+                                            "03-mode-menu",
+                                            "04-play-grid",
+                                            "05-play-level-1",
+                                            "06-play-result",
+                                            "07-play-level-2",
+                                            "08-play-wrong",
+                                            "09-play-lost",
+                                            "10-time-intro",
+                                            "11-time-board-1",
+                                            "12-time-board-1-solved",
+                                            "13-time-board-2",
+                                            "14-time-board-3",
+                                            "15-time-result",
+                                            "16-lightning-intro",
+                                            "17-lightning-board-1",
+                                            "18-lightning-board-1-solved",
+                                            "19-lightning-board-2",
+                                            "20-lightning-wrong",
+                                            "21-lightning-last-heart",
+                                            "22-lightning-result"};
+  for (const std::string& name : screens)
+    EXPECT_EQ(pictureSize(shots_.file(name + ".png")), std::make_pair(1024, 768)) << name;
+  std::ifstream store(data_.file("UserDefault.xml"));
+  const std::string saved((std::istreambuf_iterator<char>(store)), std::istreambuf_iterator<char>());
+  for (const char* entry : {"key=\"Level_Lock_Path_9\" value=\"true\"", "key=\"Bunch2_Child_3_1\" value=\"3\"",
+                            "key=\"Bunch2_Child_2\" value=\"9\"", "key=\"Bunch2_Child_4\" value=\"3\""})
+    EXPECT_TRUE(has(saved, entry)) << entry << "\n" << saved;
+  EXPECT_FALSE(has(saved, "key=\"Level_Lock_Path_10\" value=\"true\"")) << "the lost level opens nothing\n" << saved;
+}
+
 // From the title into all twelve modes, each through its help page, on a store with every mode open: every
 // expect-scene holds and every help page, first screen and instruction popup leaves its picture.
 TEST_F(RunnerProgram, TheTourEntersEveryModeThroughItsHelpPage) {

@@ -31,12 +31,6 @@ struct LearningSeries : PathFixture {
     h.tap(item);
     h.advance(1.2);
   }
-  template <class T>
-  static T* childOf(const eng::Node* parent) {
-    for (const auto& child : parent->children())
-      if (auto* found = dynamic_cast<T*>(child.get())) return found;
-    return nullptr;
-  }
   int startVoices() const {
     int count = 0;
     for (size_t i = 0; i < voices::kStartup.size; ++i) count += played(voices::kStartup.lines[i]);

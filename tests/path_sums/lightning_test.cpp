@@ -31,17 +31,8 @@ struct Lightning : PathFixture {
   int clock() const { return RunState(h.settings()).totalSeconds(); }
   int counter() const { return board()->counterMinutes() * 60 + board()->counterSeconds(); }
   int bestStars() const { return h.settings().getInt(keys::runBestStars(kZuzaViva, kLightning)); }
-  int popups() const {
-    int count = 0;
-    for (const auto& child : h.layer()->children())
-      count += dynamic_cast<LevelCompleted_LightingChallenge*>(child.get()) != nullptr;
-    return count;
-  }
-  LevelCompleted_LightingChallenge* popup() const {
-    for (const auto& child : h.layer()->children())
-      if (auto* found = dynamic_cast<LevelCompleted_LightingChallenge*>(child.get())) return found;
-    return nullptr;
-  }
+  int popups() const { return childrenOf<LevelCompleted_LightingChallenge>(h.layer()); }
+  LevelCompleted_LightingChallenge* popup() const { return childOf<LevelCompleted_LightingChallenge>(h.layer()); }
 };
 
 }  // namespace

@@ -128,6 +128,18 @@ struct PathFixture : ::testing::Test {
     const std::vector<std::string> effects = h.audio().effectsPlayed();
     return static_cast<int>(std::count(effects.begin(), effects.end(), file));
   }
+  template <class T>
+  static T* childOf(const eng::Node* parent) {
+    for (const auto& child : parent->children())
+      if (auto* found = dynamic_cast<T*>(child.get())) return found;
+    return nullptr;
+  }
+  template <class T>
+  static int childrenOf(const eng::Node* parent) {
+    int count = 0;
+    for (const auto& child : parent->children()) count += dynamic_cast<T*>(child.get()) != nullptr;
+    return count;
+  }
   static bool isOpen(const eng::Node* node) { return node->scaleY() > 0.5f; }
   static bool isParked(const eng::Node* node) { return node->position().x >= 10000; }
 };

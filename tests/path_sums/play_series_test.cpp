@@ -89,10 +89,7 @@ TEST_F(PlaySeries, FourteenLevelsThroughNextWithTheirLocksAndTheLevelCounter) {
   // After level 14 Next opens the set-completed popup over the last level.
   ASSERT_NE(play(), nullptr);
   EXPECT_EQ(play()->level(), 14);
-  bool setCompleted = false;
-  for (const auto& child : play()->children())
-    setCompleted = setCompleted || dynamic_cast<LevelCompleted_GlimberyQuest*>(child.get()) != nullptr;
-  EXPECT_TRUE(setCompleted);
+  EXPECT_NE(childOf<LevelCompleted_GlimberyQuest>(play()), nullptr);
 }
 
 TEST_F(PlaySeries, TheClockStartsAt3SecondsAndTheCounterRatesTheBoard3SecondsAhead) {

@@ -32,18 +32,6 @@ struct TimeChallenge : PathFixture {
   int counter() const { return board()->counterMinutes() * 60 + board()->counterSeconds(); }
   int bestTotal() const { return h.settings().getInt(keys::runBestStars(kZuzaViva, kTimeChallenge)); }
   bool lockOpen(int lock) const { return h.settings().getBool(keys::levelLock(kZuzaViva, lock)); }
-  template <class T>
-  static T* childOf(const eng::Node* parent) {
-    for (const auto& child : parent->children())
-      if (auto* found = dynamic_cast<T*>(child.get())) return found;
-    return nullptr;
-  }
-  template <class T>
-  static int childrenOf(const eng::Node* parent) {
-    int count = 0;
-    for (const auto& child : parent->children()) count += dynamic_cast<T*>(child.get()) != nullptr;
-    return count;
-  }
 };
 
 }  // namespace

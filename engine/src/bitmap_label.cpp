@@ -1,6 +1,7 @@
 #include "eng/bitmap_label.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -113,18 +114,28 @@ float BitmapLabel::advanceLine(const std::vector<uint32_t>& codePoints, float x,
   return pen;
 }
 
+float BitmapLabel::wrapWidth() const {
+  const float scale = std::fabs(scaleX());
+  return width_ > 0 && scale > 0 ? width_ / scale : 0;
+}
+
+void BitmapLabel::scaleChanged() {
+  if (wrapWidth() != laidOutWrapWidth_) layOut();
+}
+
 void BitmapLabel::layOut() {
+  laidOutWrapWidth_ = wrapWidth();
   if (!font_) {
     TrueTypeText::Style style;
     style.fontSize = kFallbackFontSize;
-    style.box = Size(std::max(0.0f, width_), 0);
+    style.box = Size(laidOutWrapWidth_, 0);
     style.horizontal = alignment_;
     fallback_->set(text_, style);
     setContentSize(fallback_->size());
     return;
   }
   const auto measure = [this](const std::string& s) { return advanceLine(decodeUtf8(s), 0, 0, nullptr); };
-  const std::vector<std::string> lines = wrapLines(text_, width_, measure);
+  const std::vector<std::string> lines = wrapLines(text_, laidOutWrapWidth_, measure, LongWords::Keep);
   std::vector<float> widths;
   for (const std::string& line : lines) widths.push_back(measure(line));
   const float width = *std::max_element(widths.begin(), widths.end());

@@ -60,7 +60,7 @@ size_t fittingPrefix(const std::string& word, float maxWidth, const MeasureText&
   return fits;
 }
 
-void wrapParagraph(const std::string& paragraph, float maxWidth, const MeasureText& measure,
+void wrapParagraph(const std::string& paragraph, float maxWidth, const MeasureText& measure, LongWords longWords,
                    std::vector<std::string>& lines) {
   if (measure(paragraph) <= maxWidth) {
     lines.push_back(paragraph);
@@ -75,7 +75,7 @@ void wrapParagraph(const std::string& paragraph, float maxWidth, const MeasureTe
     }
     if (!line.empty()) lines.push_back(line);
     line = word;
-    while (measure(line) > maxWidth) {
+    while (longWords == LongWords::Break && measure(line) > maxWidth) {
       const size_t cut = fittingPrefix(line, maxWidth, measure);
       if (cut >= line.size()) break;
       lines.push_back(line.substr(0, cut));
@@ -93,14 +93,15 @@ std::vector<uint32_t> decodeUtf8(const std::string& text) {
   return out;
 }
 
-std::vector<std::string> wrapLines(const std::string& text, float maxWidth, const MeasureText& measure) {
+std::vector<std::string> wrapLines(const std::string& text, float maxWidth, const MeasureText& measure,
+                                   LongWords longWords) {
   std::vector<std::string> lines;
   size_t start = 0;
   while (true) {
     const size_t end = text.find('\n', start);
     const std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
     if (maxWidth > 0)
-      wrapParagraph(paragraph, maxWidth, measure, lines);
+      wrapParagraph(paragraph, maxWidth, measure, longWords, lines);
     else
       lines.push_back(paragraph);
     if (end == std::string::npos) break;

@@ -48,7 +48,8 @@ void TrueTypeText::set(const std::string& text, const Style& style) {
   lineSkip_ = textHeight_ = 0;
   float textWidth = 0;
   if (TTF_Font* font = openFont(fontFile_, pixelSize_)) {
-    lines_ = wrapLines(text, style.box.width, [font](const std::string& s) { return widthOf(font, s); });
+    lines_ = wrapLines(
+        text, style.box.width, [font](const std::string& s) { return widthOf(font, s); }, LongWords::Break);
     for (const std::string& line : lines_) widths_.push_back(widthOf(font, line));
     textWidth = *std::max_element(widths_.begin(), widths_.end());
     lineSkip_ = static_cast<float>(TTF_FontLineSkip(font));

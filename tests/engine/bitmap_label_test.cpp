@@ -130,6 +130,42 @@ TEST_F(BitmapLabelTest, SizeComesFromAdvancesKerningAndLineHeight) {
   }
 }
 
+// The width is in the parent's units: the label wraps what would be drawn wider than it, at its own x scale,
+// and never inside a word.
+TEST_F(BitmapLabelTest, WrapsAtTheWidthAsDrawnAndOnlyBetweenWords) {
+  struct Case {
+    const char* text;
+    float width;
+    float scaleX;
+    Size size;
+  } cases[] = {
+      {"AB AB AB", 45, 1, {45, 32}},     {"AB AB AB", 45, 0.5f, {70, 16}},  // drawn 35 wide
+      {"AB AB AB", 45, 2, {20, 48}},     {"AB AB AB", 45, -0.5f, {70, 16}},
+      {"AB AB AB", 45, 0, {70, 16}},      // a label at scale 0 is not drawn wide at all
+      {"ABABAB", 25, 1, {60, 16}},        // a word wider than the width stays whole
+      {"A ABABAB B", 25, 1, {60, 48}},    // and takes a line of its own
+      {"AB\nAB AB", 45, 0.5f, {45, 32}},  // line breaks stay
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.text << " at scale " << c.scaleX);
+    Ref<BitmapLabel> label = BitmapLabel::create(c.text, "fonts/test.fnt", c.width);
+    label->setScale(c.scaleX, 1);
+    EXPECT_EQ(label->contentSize(), c.size);
+  }
+}
+
+TEST_F(BitmapLabelTest, ANewScaleWrapsTheTextAgain) {
+  Ref<BitmapLabel> label = BitmapLabel::create("AB AB AB", "fonts/test.fnt", 45);
+  label->setScale(0.5f);
+  EXPECT_EQ(label->contentSize(), Size(70, 16));
+  label->setScaleX(1);
+  EXPECT_EQ(label->contentSize(), Size(45, 32));
+  label->setScale(0.5f, 3);
+  EXPECT_EQ(label->contentSize(), Size(70, 16));
+  label->setString("AB AB AB AB AB");  // 120 wide, drawn 60
+  EXPECT_EQ(label->contentSize(), Size(70, 32));
+}
+
 TEST_F(BitmapLabelTest, GlyphsAreDrawnFromThePageImage) {
   const test::SurfacePtr picture = drawn(BitmapLabel::create("AB", "fonts/test.fnt"));
   // A covers x 101..109 and y 104..114; B, pulled 2 closer by kerning, x 108..118.

@@ -22,6 +22,7 @@
 #include "shape_board/shapes_play.h"
 #include "shape_board/shapes_stage_1.h"
 #include "shape_level_fixture.h"
+#include "text_rows.h"
 
 using namespace eng;
 using shape_level_test::heartsShown;
@@ -297,6 +298,18 @@ TEST_F(CompleteScreenTest, TimeShowsMinutesAsTheyAreAndSecondsWithTwoDigits) {
     EXPECT_EQ(popup->Minutes_Label->string(), c.shownMinutes);
     EXPECT_EQ(popup->Seconds_Label->string(), c.shownSeconds);
     EXPECT_EQ(popup->Minutes_Label->parent(), popup->Panel_Layer);
+  }
+}
+
+// However long the level took, the time reads as one row ("12 :05"), and the bitmap praise as one line.
+TEST_F(CompleteScreenTest, TimeAndPraiseReadOnOneLine) {
+  const LevelEnd times[] = {{3, 4, 0, 59}, {3, 4, 12, 5}, {3, 4, 1, 5}, {3, 4, 0, 4}, {3, 4, 100, 10}};
+  for (const LevelEnd& run : times) {
+    LanguageID = 10;
+    open(1, 1, 3, run);
+    SCOPED_TRACE(popup->Minutes_Label->string() + popup->Seconds_Label->string());
+    EXPECT_TRUE(text_rows::readAsOneRow(popup->Minutes_Label, popup->Seconds_Label));
+    EXPECT_TRUE(text_rows::showsOneLine(popup->Praise_Bitmap));
   }
 }
 

@@ -1,11 +1,14 @@
 #include "frame/pause_screen.h"
 #include "left_panel_fixture.h"
+#include "text_rows.h"
 
 using namespace eng;
 using panel_test::childOf;
 using panel_test::itemShowing;
 using panel_test::LeftPanelTest;
 using panel_test::RunKeys;
+using text_rows::readAsOneRow;
+using text_rows::showsOneLine;
 
 namespace {
 
@@ -148,4 +151,52 @@ TEST_F(LeftPanelTest, PausePopupLeavingWithItsSceneUnblocksTheClock) {
   EXPECT_FALSE(Pause_Screen_Active);
   panel->Start_Clock();
   EXPECT_EQ(plays("timer.mp3"), 1);
+}
+
+// The widths the panel and the result popup give their labels are drawn widths: each text fits on one line
+// at the scale it is drawn at. The clock's minutes and seconds are two labels ("12 :" and "05" read "12 :05").
+TEST_F(LeftPanelTest, TheClockAndCounterTextsFitOneLineAtTheirSizes) {
+  struct Case {
+    const char* name;
+    float width, scale;
+    std::vector<const char*> texts;
+  } cases[] = {
+      {"panel clock", 50, 0.28f, {"0 :", "59", "12 :", "05", "1 :", "5", "100 :"}},
+      {"result time", 50, 0.35f, {"0 :", "59", "12 :", "05", "1 :", "5", "100 :"}},
+      {"counter", 500, 0.33f, {"x 3", "x 0", "x 12", "2/14", "14/14"}},
+      {"first counter of a learning panel", 500, 0.22f, {"x 3", "x 12", "2/3"}},
+  };
+  for (const Case& c : cases) {
+    for (const char* text : c.texts) {
+      Ref<BitmapLabel> label = BitmapLabel::create(text, text_rows::kFont, c.width, TextAlignment::Right);
+      label->setScale(c.scale);
+      EXPECT_TRUE(showsOneLine(label)) << c.name;
+    }
+  }
+}
+
+TEST_F(LeftPanelTest, TheClockReadsAsOneRowAndEachCounterOnOneLine) {
+  const RunKeys times[] = {{0, 59}, {12, 5}, {1, 5}, {0, 4}, {10, 10}};
+  for (int type : {LeftPanel::Panel_TimeChallenge, LeftPanel::Panel_Lightning}) {
+    for (const RunKeys& time : times) {
+      build(type, time);
+      h.advance(1);  // the clock shows
+      SCOPED_TRACE(testing::Message() << "panel " << type << " at " << clock());
+      EXPECT_TRUE(panel->Minutes_Label->isVisible());
+      EXPECT_TRUE(readAsOneRow(panel->Minutes_Label, panel->Seconds_Label));
+      for (BitmapLabel* counter : {panel->First_Label, panel->Lives_Label, panel->Level_Label}) {
+        if (counter) {
+          EXPECT_TRUE(showsOneLine(counter));
+        }
+      }
+    }
+  }
+  // A play level counts up from zero.
+  build(LeftPanel::Panel_Play);
+  panel->Start_Clock();
+  h.advance(4);
+  EXPECT_EQ(clock(), "0 :04");
+  EXPECT_TRUE(readAsOneRow(panel->Minutes_Label, panel->Seconds_Label));
+  EXPECT_EQ(panel->First_Label->string(), "x 3");
+  EXPECT_TRUE(showsOneLine(panel->First_Label));
 }

@@ -42,10 +42,13 @@ class Node : public RefCounted {
   Vec2 position() const { return position_; }
   void setAnchorPoint(Vec2 a) { anchor_ = a; }
   Vec2 anchorPoint() const { return anchor_; }
-  void setScale(float s) { scaleX_ = scaleY_ = s; }
-  void setScale(float sx, float sy) { scaleX_ = sx, scaleY_ = sy; }
-  void setScaleX(float s) { scaleX_ = s; }
-  void setScaleY(float s) { scaleY_ = s; }
+  void setScale(float s) { setScale(s, s); }
+  void setScale(float sx, float sy) {
+    scaleX_ = sx, scaleY_ = sy;
+    scaleChanged();
+  }
+  void setScaleX(float s) { setScale(s, scaleY_); }
+  void setScaleY(float s) { setScale(scaleX_, s); }
   float scaleX() const { return scaleX_; }
   float scaleY() const { return scaleY_; }
   float scale() const { return scaleX_; }
@@ -148,6 +151,8 @@ class Node : public RefCounted {
 
  protected:
   Node();
+  // After every change of the node's own scale (a node whose layout depends on it lays out again).
+  virtual void scaleChanged() {}
 
  private:
   template <class T>

@@ -18,6 +18,7 @@
 #include "eng/log.h"
 #include "make_assets/canvas.h"
 #include "make_assets/language_dictionary.h"
+#include "make_assets/palette.h"
 
 namespace fs = std::filesystem;
 using assetgen::Color4;
@@ -441,3 +442,121 @@ TEST_F(AssetGeneratorTest, SameManifestGivesTheSameBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ManifestImage {
+  std::string name, width, height, kind, label;
+};
+
+// The pictures of the game's own manifest.
+std::vector<ManifestImage> gameImages() {
+  std::vector<ManifestImage> images;
+  std::istringstream in(readFile(GLIMBERY_GAME_MANIFEST));
+  const std::set<std::string> notPictures = {"particle", "font", "music", "sound", "voice", "dict"};
+  for (std::string line; std::getline(in, line);) {
+    std::vector<std::string> columns;
+    std::istringstream fields(line);
+    for (std::string column; std::getline(fields, column, '\t');) columns.push_back(column);
+    if (line.empty() || line[0] == '#' || columns.size() != 5 || notPictures.count(columns[3])) continue;
+    images.push_back({columns[0], columns[1], columns[2], columns[3], columns[4]});
+  }
+  return images;
+}
+
+// The pictures as manifest lines, with their labels or without.
+std::string manifestOf(const std::vector<ManifestImage>& images, bool withLabels) {
+  std::string text;
+  for (const ManifestImage& image : images)
+    text += image.name + "\t" + image.width + "\t" + image.height + "\t" + image.kind + "\t" +
+            (withLabels ? image.label : "-") + "\n";
+  return text;
+}
+
+float contrast(Color4 a, Color4 b) { return assetgen::contrastRatio(a, b); }
+
+}  // namespace
+
+// Every caption the generator writes on the game's pictures reads at 4.5:1 or more against each pixel it covers,
+// and the captions of backgrounds keep to the lower-left corner, out of the play area.
+TEST_F(AssetGeneratorTest, CaptionsOfTheGamesPicturesContrastWithWhatTheyCover) {
+  const std::vector<ManifestImage> images = gameImages();
+  ASSERT_GT(images.size(), 100u);
+  const fs::path labelled = generate(manifestOf(images, true), "labelled");
+  const fs::path plain = generate(manifestOf(images, false), "plain");
+  int captions = 0;
+  for (const ManifestImage& image : images) {
+    if (image.label == "-" || image.name.find("Transparent") != std::string::npos) continue;
+    SurfacePtr with = loadRgba(labelled / image.name), without = loadRgba(plain / image.name);
+    ASSERT_TRUE(with && without) << image.name;
+    // The caption's pixels are those it changed. Its ink is black or white; where the picture is too busy, a
+    // plate of the other colour lies under it, and the plate covers more of the caption's box than the letters.
+    std::vector<std::pair<Color4, Color4>> changed;  // (with, without)
+    int minX = with->w, minY = with->h, maxX = -1, maxY = -1;
+    long blacks = 0, whites = 0;
+    for (int y = 0; y < with->h; ++y)
+      for (int x = 0; x < with->w; ++x) {
+        const Color4 a = pixelAt(with.get(), x, y), b = pixelAt(without.get(), x, y);
+        if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
+        changed.emplace_back(a, b);
+        blacks += a.r == 0 && a.g == 0 && a.b == 0;
+        whites += a.r == 255 && a.g == 255 && a.b == 255;
+        minX = std::min(minX, x), minY = std::min(minY, y), maxX = std::max(maxX, x), maxY = std::max(maxY, y);
+      }
+    if (changed.empty()) continue;  // too small for a caption
+    ++captions;
+    const Color4 black{0, 0, 0, 255}, white{255, 255, 255, 255};
+    const bool plated = blacks > 0 && whites > 0;
+    const Color4 ink = (blacks > 0 && (!plated || blacks < whites)) ? black : white;
+    float worst = 21;
+    if (plated) {
+      worst = contrast(black, white);
+    } else {
+      for (const auto& pixel : changed)
+        if (pixel.second.a >= 128) worst = std::min(worst, contrast(ink, pixel.second));
+    }
+    EXPECT_GE(worst, 4.5f) << image.name << " \"" << image.label << "\"";
+    if (image.kind == "background") {
+      EXPECT_LT(maxX, with->w / 4) << image.name;
+      EXPECT_GT(minY, with->h * 7 / 8) << image.name;
+    }
+  }
+  EXPECT_GT(captions, 30);
+}
+
+// The game writes white numbers on tiles, boards and buttons, and black sums or a white "x" on badges and
+// panels: the middle of each such picture takes that text at 4.5:1 or more. Tiles look nothing like slots.
+TEST_F(AssetGeneratorTest, PicturesTheGameWritesOnTakeItsTextAndTilesDifferFromSlots) {
+  const std::vector<ManifestImage> images = gameImages();
+  const fs::path out = generate(manifestOf(images, false), "plain");
+  const Color4 white{255, 255, 255, 255}, black{0, 0, 0, 255};
+  int checked = 0;
+  for (const ManifestImage& image : images) {
+    std::vector<Color4> inks;
+    const bool named = assetgen::colourNamedIn(image.name).has_value();
+    const bool inactive = assetgen::nameMentions(image.name, {"disabled", "disbled", "_off"});
+    if (image.kind == "tile" || image.kind == "board" || (image.kind == "button" && !inactive)) inks = {white};
+    if ((image.kind == "badge" || image.kind == "panel") && !named) inks = {white, black};
+    SurfacePtr picture = loadRgba(out / image.name);
+    ASSERT_TRUE(picture) << image.name;
+    const uint8_t middleAlpha = pixelAt(picture.get(), picture->w / 2, picture->h / 2).a;
+    // A tile is solid where a slot is see-through.
+    if (image.kind == "tile") {
+      EXPECT_EQ(middleAlpha, 255) << image.name;
+    }
+    if (image.kind == "slot") {
+      EXPECT_LT(middleAlpha, 128) << image.name;
+    }
+    if (inks.empty()) continue;
+    ++checked;
+    float worst = 21;
+    for (int y = picture->h / 4; y < picture->h * 3 / 4; ++y)
+      for (int x = picture->w / 4; x < picture->w * 3 / 4; ++x) {
+        const Color4 c = pixelAt(picture.get(), x, y);
+        if (c.a < 128) continue;
+        for (Color4 ink : inks) worst = std::min(worst, contrast(ink, c));
+      }
+    EXPECT_GE(worst, 4.5f) << image.name << " (" << image.kind << ")";
+  }
+  EXPECT_GT(checked, 30);
+}

@@ -63,4 +63,27 @@ TEST_P(EveryBoard, IsSolvedByDraggingTheSolutionAndPressingTheTick) {
   }
 }
 
+// The same board played in a hurry: each tile flicked over in 0.3 s and let go a little off its slot, the
+// next one picked while the last still wobbles.
+TEST_P(EveryBoard, IsSolvedByQuickDragsLetGoOffCentre) {
+  ASSERT_NO_FATAL_FAILURE(start(GetParam().stage, GetParam().mode));
+  const shape_rules::Stage& stage = board->stage();
+  const std::vector<int>& solution = stage.solutions.front();
+  const eng::Vec2 misses[] = {{8, -8}, {-8, 8}, {-8, -8}, {8, 8}, {0, 8}};
+  for (int slot = 1; slot <= stage.slotCount(); ++slot) {
+    int tile = 0;
+    for (int t = 1; t <= stage.slotCount() && !tile; ++t) {
+      if (stage.tileNumber(t) == solution[slot - 1] && !board->occupancy().slotOf(t)) tile = t;
+    }
+    ASSERT_NE(tile, 0);
+    const eng::Vec2 aim = releaseOver(slot), miss = misses[slot - 1];
+    h.drag(board->numberTile(tile), {aim.x + miss.x, aim.y + miss.y}, 0.3);
+    h.advance(0.5);
+    ASSERT_EQ(board->occupancy().tileIn(slot), tile) << "slot " << slot;
+  }
+  h.tap(board->tickButton());
+  EXPECT_EQ(board->rightSteps, 1);
+  EXPECT_EQ(board->wrongSteps, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Boards, EveryBoard, ::testing::ValuesIn(everyBoard()), nameOf);

@@ -49,7 +49,8 @@ bool writeImage(const std::string& name, const Entry& entry, KindPainter painter
     eng::log(eng::LogLevel::Warning, "image \"%s\" has no size in the manifest; skipped", name.c_str());
     return true;
   }
-  return writePng(placeholderImage(name, painter, width, height, entry.label, pen).surface(), path);
+  const CaptionPlace place = entry.kind == "background" ? CaptionPlace::Corner : CaptionPlace::Centre;
+  return writePng(placeholderImage(name, painter, width, height, entry.label, place, pen).surface(), path);
 }
 
 bool writeBitmapFont(const std::string& name, const fs::path& outputDir) {

@@ -41,6 +41,24 @@ Color4 paintBordered(Canvas& canvas, const Shape& shape, Color4 fill, float bord
   return fill;
 }
 
+// A surface the game writes white numbers on (tiles, boards, buttons): a deep colour of the hue, top-lit but
+// never light enough to weaken white text, inside a light rim that sets it off from the slots.
+Color4 paintDeep(Canvas& canvas, const Shape& shape, Color4 hue, float border) {
+  canvas.fill(shape, lighter(hue, 0.55f));
+  const Color4 top = atLuminance(hue, kWhiteInkLuminance), bottom = atLuminance(hue, kWhiteInkLuminance * 0.6f);
+  canvas.fill(inset(shape, border), top, bottom);
+  return top;
+}
+
+// A surface the game writes on in black or in white (badges, panels): one flat mid-tone that gives both
+// the same contrast.
+Color4 paintMidTone(Canvas& canvas, const Shape& shape, Color4 hue, float border) {
+  const Color4 fill = atLuminance(hue, kEitherInkLuminance);
+  canvas.fill(shape, darker(fill, 0.4f));
+  canvas.fill(inset(shape, border), fill);
+  return fill;
+}
+
 Color4 paintBackground(Canvas& canvas, const std::string& name) {
   const Frame f(canvas);
   const Shape everything = roundedRect(f.centre, f.halfW + 1, f.halfH + 1, 0);
@@ -58,14 +76,15 @@ Color4 paintBackground(Canvas& canvas, const std::string& name) {
 
 Color4 paintButton(Canvas& canvas, const std::string& name) {
   const Frame f(canvas);
-  const Color4 fill = looksInactive(name) ? Color4{150, 150, 155, 255} : colourOf(name, 0.6f, 0.88f);
-  return paintBordered(canvas, roundedRect(f.centre, f.halfW - 1, f.halfH - 1, f.shortSide * 0.22f), fill, f.border());
+  const Shape shape = roundedRect(f.centre, f.halfW - 1, f.halfH - 1, f.shortSide * 0.22f);
+  if (looksInactive(name)) return paintBordered(canvas, shape, {150, 150, 155, 255}, f.border());
+  return paintDeep(canvas, shape, colourOf(name, 0.6f, 0.88f), f.border());
 }
 
 Color4 paintTile(Canvas& canvas, const std::string& name) {
   const Frame f(canvas);
-  return paintBordered(canvas, roundedRect(f.centre, f.halfW - 1, f.halfH - 1, f.shortSide * 0.25f),
-                       colourOf(name, 0.45f, 1.0f), f.border());
+  return paintDeep(canvas, roundedRect(f.centre, f.halfW - 1, f.halfH - 1, f.shortSide * 0.25f),
+                   colourOf(name, 0.7f, 1.0f), std::max(2.0f, f.shortSide * 0.08f));
 }
 
 Color4 paintSlot(Canvas& canvas, const std::string& name) {
@@ -111,15 +130,17 @@ Color4 paintBadge(Canvas& canvas, const std::string& name) {
   const Shape disc = circle(f.centre, f.shortSide / 2 - 1);
   const float ring = std::max(2.0f, f.shortSide * 0.1f);
   canvas.fill(disc, {255, 255, 255, 255});
-  const Color4 fill = colourOf(name, 0.65f, 0.8f);
-  canvas.fill(inset(disc, ring), lighter(fill, 0.2f), fill);
+  const Color4 fill = atLuminance(colourOf(name, 0.65f, 0.8f), kEitherInkLuminance);
+  canvas.fill(inset(disc, ring), fill);
   return fill;
 }
 
 Color4 paintPanel(Canvas& canvas, const std::string& name) {
   const Frame f(canvas);
-  return paintBordered(canvas, roundedRect(f.centre, f.halfW - 1, f.halfH - 1, f.shortSide * 0.2f),
-                       colourOf(name, 0.35f, 0.9f), f.border());
+  const Shape shape = roundedRect(f.centre, f.halfW - 1, f.halfH - 1, f.shortSide * 0.2f);
+  // A panel named for its colour ("black-bg") keeps it.
+  if (auto named = colourNamedIn(name)) return paintBordered(canvas, shape, *named, f.border());
+  return paintMidTone(canvas, shape, colourForName(name, 0.35f, 0.9f), f.border());
 }
 
 Color4 paintPopup(Canvas& canvas, const std::string& name) {
@@ -137,7 +158,7 @@ Color4 paintBoard(Canvas& canvas, const std::string& name) {
   const Shape shape = nameMentions(name, {"circle"})
                           ? circle(f.centre, f.shortSide / 2 - 1)
                           : roundedRect(f.centre, f.halfW - 1, f.halfH - 1, f.shortSide * 0.12f);
-  return paintBordered(canvas, shape, wood, std::max(3.0f, f.shortSide * 0.04f));
+  return paintDeep(canvas, shape, wood, std::max(3.0f, f.shortSide * 0.04f));
 }
 
 Color4 paintBar(Canvas& canvas, const std::string& name) {

@@ -23,15 +23,21 @@ int LabelPen::sizeToFit(const std::string& text, int maxWidth, int maxHeight) {
   return 0;
 }
 
-bool LabelPen::drawCentred(Canvas& canvas, const std::string& text, Color4 colour) {
-  if (text.empty()) return false;
-  // Keep a margin so the caption stays clear of borders and rounded corners.
-  const int size = sizeToFit(text, canvas.width() * 8 / 10, canvas.height() * 6 / 10);
-  if (size == 0) return false;
+std::optional<LabelPen::Setting> LabelPen::fit(const std::string& text, int maxWidth, int maxHeight) {
+  if (text.empty()) return std::nullopt;
+  const int size = sizeToFit(text, maxWidth, maxHeight);
+  Setting setting;
+  if (size == 0 || TTF_SetFontSize(font_, size) != 0 ||
+      TTF_SizeUTF8(font_, text.c_str(), &setting.width, &setting.height) != 0)
+    return std::nullopt;
+  setting.size = size;
+  return setting;
+}
+
+void LabelPen::draw(Canvas& canvas, const std::string& text, const Setting& setting, Color4 colour) {
+  if (TTF_SetFontSize(font_, setting.size) != 0) return;
   SurfacePtr rendered(TTF_RenderUTF8_Blended(font_, text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255}));
-  if (!rendered) return false;
-  canvas.draw(rendered.get(), (canvas.width() - rendered->w) / 2, (canvas.height() - rendered->h) / 2);
-  return true;
+  if (rendered) canvas.draw(rendered.get(), setting.x, setting.y);
 }
 
 }  // namespace assetgen

@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <optional>
 #include <string>
 
 #include "make_assets/canvas.h"
@@ -17,8 +18,15 @@ class LabelPen {
   LabelPen(const LabelPen&) = delete;
   LabelPen& operator=(const LabelPen&) = delete;
 
-  // Draws `text` centred on the canvas; returns false (drawing nothing) when it would be too small to read.
-  bool drawCentred(Canvas& canvas, const std::string& text, Color4 colour);
+  // Text set at the largest size that fits a box, and where it goes on the canvas (top-left corner).
+  struct Setting {
+    int size = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  // The text at the largest size that fits maxWidth x maxHeight, placed at (0, 0); nothing when it would be
+  // too small to read.
+  std::optional<Setting> fit(const std::string& text, int maxWidth, int maxHeight);
+  void draw(Canvas& canvas, const std::string& text, const Setting& setting, Color4 colour);
 
   static constexpr int kSmallestSize = 9;
   static constexpr int kLargestSize = 72;

@@ -91,9 +91,39 @@ Color4 withAlpha(Color4 c, uint8_t alpha) {
   return c;
 }
 
-Color4 textColourOn(Color4 background) {
-  const float luma = 0.299f * background.r + 0.587f * background.g + 0.114f * background.b;
-  return luma > 150.0f ? Color4{40, 40, 48, 255} : Color4{255, 255, 255, 255};
+float relativeLuminance(Color4 c) {
+  auto linear = [](uint8_t channel) {
+    const float v = static_cast<float>(channel) / 255.0f;
+    return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+  };
+  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+float contrastRatio(Color4 a, Color4 b) {
+  const float la = relativeLuminance(a), lb = relativeLuminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+Color4 atLuminance(Color4 c, float luminance) {
+  const Color4 towards = relativeLuminance(c) > luminance ? Color4{0, 0, 0, c.a} : Color4{255, 255, 255, c.a};
+  // Luminance changes steadily along the mix, so halving the step finds the amount.
+  float low = 0, high = 1;
+  for (int step = 0; step < 20; ++step) {
+    const float middle = (low + high) / 2;
+    const bool pastIt = std::fabs(relativeLuminance(mix(c, towards, middle)) - relativeLuminance(c)) >
+                        std::fabs(luminance - relativeLuminance(c));
+    (pastIt ? high : low) = middle;
+  }
+  return mix(c, towards, low);
+}
+
+Color4 textColourOn(const std::vector<Color4>& backgrounds) {
+  float black = 21, white = 21;
+  for (Color4 c : backgrounds) {
+    black = std::min(black, contrastRatio(kBlackInk, c));
+    white = std::min(white, contrastRatio(kWhiteInk, c));
+  }
+  return black > white ? kBlackInk : kWhiteInk;
 }
 
 }  // namespace assetgen

@@ -267,6 +267,20 @@ TEST_F(RunnerProgram, TheDoruduRediScriptPlaysEveryMode) {
   EXPECT_TRUE(has(saved, "key=\"Bunch3_Child_2\" value=\"8\"")) << saved;
 }
 
+// Play level 7 in a hurry, for a player whose play series is open that far: the leaf board's two close slots
+// each take the tile flicked at them, and the level ends solved with every star.
+TEST_F(RunnerProgram, ThePlayLevel7ScriptSolvesItsBoardByQuickDrags) {
+  writeFile(data_.file("UserDefault.xml"), test::readFile(GLIMBERY_PLAY_LEVEL_7_STORE));
+  const ProgramRun run = headless({"--script", GLIMBERY_PLAY_LEVEL_7_SCRIPT});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const std::string name : {"01-play-grid", "02-level-7", "03-level-7-filled", "04-result"})
+    EXPECT_EQ(pictureSize(shots_.file(name + ".png")), std::make_pair(1024, 768)) << name;
+  std::ifstream store(data_.file("UserDefault.xml"));
+  const std::string saved((std::istreambuf_iterator<char>(store)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(has(saved, "key=\"Bunch1_Child_3_7\" value=\"3\"")) << saved;
+  EXPECT_TRUE(has(saved, "key=\"Level_Lock_Shape_15\" value=\"true\"")) << saved;
+}
+
 TEST_F(RunnerProgram, HeadlessWithoutAScriptRunsFiveSecondsAndSavesTheStore) {
   const ProgramRun run = headless({});
   EXPECT_EQ(run.exitCode, 0) << run.output;

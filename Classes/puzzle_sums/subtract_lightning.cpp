@@ -5,10 +5,9 @@
 #include "frame/game_mode.h"
 #include "frame/game_state.h"
 #include "frame/left_panel.h"
-#include "frame/level_completed_lighting_challenge.h"
 #include "frame/menu_screen.h"
+#include "frame/run_results.h"
 #include "frame/run_state.h"
-#include "frame/settings_keys.h"
 #include "frame/stored_numbers.h"
 #include "puzzle_sums/puzzle_draw.h"
 
@@ -62,21 +61,7 @@ void Subtract_Lightning::TouchOff() {
   runOver_ = true;
   Close_Board();
   unschedule(&Subtract_Lightning::Navigate);
-  // Read before the popup is built: its build gives the next run its hearts.
-  const RunState run;
-  const int minutes = run.minutes(), seconds = run.seconds(), stars = run.stars(), level = run.level();
-  const int hearts = run.hearts();
-  Settings& settings = director().settings();
-  const int game = number(Game::DoruduRedi);
-  const int best = stored::runBestStars(settings, game, number(Mode::Lightning));
-  log(LogLevel::Debug, "old = %d", best);
-  if (best <= stars) settings.setInt(keys::runBestStars(game, number(Mode::Lightning)), stars);
-  Ref<LevelCompleted_LightingChallenge> popup = LevelCompleted_LightingChallenge::create();
-  if (popup) popup->setValues(minutes, seconds, hearts, level, stars);
-  if (!settings.flush()) log(LogLevel::Error, "Dorudu Redi: the settings store could not be written");
-  if (!popup) {
-    log(LogLevel::Error, "Dorudu Redi: the lightning popup could not be built");
-    return;
-  }
-  addChild(popup, kPopupZ);
+  log(LogLevel::Debug, "old = %d",
+      stored::runBestStars(director().settings(), number(Game::DoruduRedi), number(Mode::Lightning)));
+  run_results::endLightningRun(*this, Game::DoruduRedi, kPopupZ);
 }

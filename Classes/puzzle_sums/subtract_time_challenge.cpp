@@ -7,9 +7,9 @@
 #include "frame/left_panel.h"
 #include "frame/level_completed_time_challenge.h"
 #include "frame/menu_screen.h"
+#include "frame/run_results.h"
 #include "frame/run_state.h"
 #include "frame/settings_keys.h"
-#include "frame/stored_numbers.h"
 #include "puzzle_sums/puzzle_draw.h"
 
 using namespace eng;
@@ -20,10 +20,6 @@ const SubtractBoardMode kTimeChallengeBoard{5, true, SubtractBoardMode::Drops::I
                                             subtract_rules::Version::Harder};
 
 constexpr int kPlaySeriesLock = 8;
-
-void flushOrWarn(Settings& settings) {
-  if (!settings.flush()) log(LogLevel::Error, "Dorudu Redi: the settings store could not be written");
-}
 
 }  // namespace
 
@@ -62,23 +58,13 @@ void Subtract_TimeChallenge::Right_Check() {
 }
 
 void Subtract_TimeChallenge::End_Run(int stars) {
-  Settings& settings = director().settings();
-  const int game = number(Game::DoruduRedi);
-  settings.setBool(keys::levelLock(game, kPlaySeriesLock), true);
+  // The lock is flushed with the run's best stars.
+  director().settings().setBool(keys::levelLock(number(Game::DoruduRedi), kPlaySeriesLock), true);
   // The first two puzzles' stars have landed; this one's land after the total is taken.
   const RunState run;
   const int total = run.stars() + stars;
-  const int best = stored::runBestStars(settings, game, number(Mode::TimeChallenge));
-  if (best <= total) settings.setInt(keys::runBestStars(game, number(Mode::TimeChallenge)), total);
-  flushOrWarn(settings);
   sidePanel()->Star_Inc_Action(stars);
-  Ref<LevelCompleted_TimeChallenge> popup = LevelCompleted_TimeChallenge::create();
-  if (!popup) {
-    log(LogLevel::Error, "Dorudu Redi: the time-challenge popup could not be built");
-    return;
-  }
-  popup->setValues(run.minutes(), run.seconds(), total, kPuzzles);
-  addChild(popup, kPanelZ);
+  run_results::endTimeChallenge(*this, Game::DoruduRedi, total, kPuzzles, kPanelZ);
 }
 
 void Subtract_TimeChallenge::Navigate() {

@@ -61,6 +61,8 @@ class ShapeChallengeLevel : public ShapeChallenge {
     addChild(popup, kResultZ);
     popup_ = popup;
   }
+  // Keeps the result popup the frame's run end has shown over this level.
+  void Keep_Result(Popup* popup) { popup_ = popup; }
 
  private:
   Popup* popup_ = nullptr;

@@ -5,10 +5,8 @@
 #include "eng/director.h"
 #include "eng/log.h"
 #include "frame/game_state.h"
-#include "frame/level_completed_lighting_challenge.h"
+#include "frame/run_results.h"
 #include "frame/run_state.h"
-#include "frame/settings_keys.h"
-#include "frame/stored_numbers.h"
 #include "frame/text_format.h"
 #include "shape_challenges/challenge_rules.h"
 
@@ -16,20 +14,11 @@ using namespace eng;
 
 namespace {
 
-constexpr int kShapeSums = 1;
-constexpr int kLightning = 4;
 constexpr int kRunMinutes = 1;
 constexpr int kRunStarted = 2;  // Shape_Lightining_Which_Level once a run's clock is set
 // The board before this one opens it while its last star still flies: star i lands i + 1.2 s after the
 // check, the next board comes i + 1 s after it, so the last star lands 0.2 s into this board.
 constexpr double kLastStarLanded = 0.25;
-
-// The best lightning result of Shape Sums: the larger of the stored one and these stars (flushed).
-void keepBestStars(int stars) {
-  Settings& settings = director().settings();
-  const int best = std::max(stored::runBestStars(settings, kShapeSums, kLightning), stars);
-  settings.setInt(keys::runBestStars(kShapeSums, kLightning), best);
-}
 
 }  // namespace
 
@@ -98,8 +87,7 @@ void Shapes_Lightning_Challenge::Wrong_Step() {
 }
 
 void Shapes_Lightning_Challenge::Check_Total_Stars_Earned() {
-  keepBestStars(Total_Stars_Shape_Level_4);
-  flushRecords();
+  run_results::keepBestStars(Game::ShapeSums, Mode::Lightning, Total_Stars_Shape_Level_4);
 }
 
 void Shapes_Lightning_Challenge::TouchOff() {
@@ -107,14 +95,7 @@ void Shapes_Lightning_Challenge::TouchOff() {
   runOver_ = true;
   Close_Board();
   unschedule(&Shapes_Lightning_Challenge::Replace_Scene);
-  // Read before the popup is built: its build gives the next run its hearts.
   const RunState run;
-  const int minutes = run.minutes(), seconds = run.seconds(), hearts = run.hearts(), level = run.level();
-  const int stars = run.stars();
-  keepBestStars(stars);
-  Ref<LevelCompleted_LightingChallenge> popup = LevelCompleted_LightingChallenge::create();
-  if (popup) popup->setValues(minutes, seconds, hearts, level, stars);
-  flushRecords();  // the popup's best stars too
-  Add_Result(popup);
-  log(LogLevel::Info, "Shape lightning run over: stage %d, %d stars", level, stars);
+  log(LogLevel::Info, "Shape lightning run over: stage %d, %d stars", run.level(), run.stars());
+  Keep_Result(run_results::endLightningRun(*this, Game::ShapeSums, kResultZ));
 }

@@ -1,14 +1,13 @@
 #include "shape_challenges/shapes_time_challenge.h"
 
-#include <algorithm>
 
 #include "eng/director.h"
 #include "eng/log.h"
 #include "frame/game_state.h"
 #include "frame/level_completed_time_challenge.h"
+#include "frame/run_results.h"
 #include "frame/run_state.h"
 #include "frame/settings_keys.h"
-#include "frame/stored_numbers.h"
 #include "frame/text_format.h"
 #include "shape_board/star_rule.h"
 #include "shape_challenges/challenge_rules.h"
@@ -17,8 +16,6 @@ using namespace eng;
 
 namespace {
 
-constexpr int kShapeSums = 1;
-constexpr int kTimeChallenge = 2;
 constexpr int kPlaySeriesLock = 8;
 constexpr double kBestTotalDelay = 4.0;
 constexpr double kPopupDelay = 0.5;
@@ -80,10 +77,7 @@ void Shapes_Time_Challenge::Right_Step() {
 }
 
 void Shapes_Time_Challenge::Check_Total_Stars_Earned() {
-  Settings& settings = director().settings();
-  const int best = std::max(stored::runBestStars(settings, kShapeSums, kTimeChallenge), Total_Stars_Shape_Level_2);
-  settings.setInt(keys::runBestStars(kShapeSums, kTimeChallenge), best);
-  flushRecords();
+  run_results::keepBestStars(Game::ShapeSums, Mode::TimeChallenge, Total_Stars_Shape_Level_2);
   scheduleOnce(&Shapes_Time_Challenge::Replace_To_Level_Screen, kPopupDelay);
 }
 
@@ -93,7 +87,7 @@ void Shapes_Time_Challenge::Replace_To_Level_Screen() {
   const RunState run;
   const int minutes = run.minutes();
   const int seconds = run.seconds();
-  director().settings().setBool(keys::levelLock(kShapeSums, kPlaySeriesLock), true);
+  director().settings().setBool(keys::levelLock(number(Game::ShapeSums), kPlaySeriesLock), true);
   flushRecords();
   Ref<LevelCompleted_TimeChallenge> popup = LevelCompleted_TimeChallenge::create();
   if (popup) popup->setValues(minutes, seconds, Total_Stars_Shape_Level_2, shape_rules::kTimeChallengeLevels);

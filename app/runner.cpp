@@ -1,6 +1,5 @@
 #include "runner.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -41,11 +40,6 @@ std::optional<int64_t> tickLimit(const Options& o) {
   return std::nullopt;
 }
 
-uint64_t freshSeed() {
-  return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
-         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
-
 // The asset folder, the writable folder, chance and the host bridge. False (with the reason on stderr)
 // when there is no asset folder.
 bool prepareEngine(const Options& o) {
@@ -58,7 +52,7 @@ bool prepareEngine(const Options& o) {
   }
   d.assets().loadManifest(root + "/manifest");
   d.files().setWritableDirectory(o.data);
-  const uint64_t seed = o.seed ? *o.seed : freshSeed();
+  const uint64_t seed = o.seed ? *o.seed : eng::clockSeed();
   d.random().reseed(seed);
   if (!o.seed)
     eng::log(eng::LogLevel::Info, "seed %llu (--seed repeats this run)", static_cast<unsigned long long>(seed));

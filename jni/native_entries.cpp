@@ -3,11 +3,13 @@
 #include <jni.h>
 
 #include <memory>
+#include <optional>
 
 #include "eng/director.h"
 #include "eng/host_bridge.h"
 #include "eng/log.h"
 #include "eng/notifications.h"
+#include "eng/random.h"
 #include "eng/sdl_renderer.h"
 #include "frame/game_app.h"
 #include "frame/host_callbacks.h"
@@ -20,6 +22,8 @@ std::unique_ptr<GameApp> gApp;
 // The host's surface in pixels, as the last init gave it, and the frames drawn at that size.
 int gSurfaceWidth = 0, gSurfaceHeight = 0;
 std::unique_ptr<eng::SdlRenderer> gFrame;
+// The seed the host asked for before the launch; without one each launch draws from the clock.
+std::optional<uint64_t> gSeed;
 
 constexpr const char* kForegroundEvent = "event_come_to_foreground";
 
@@ -30,6 +34,15 @@ extern "C" {
 JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
   gVm = vm;
   return JNI_VERSION_1_4;
+}
+
+// Repeats a run: the launch that follows draws from this seed. Ignored once the game runs.
+JNIEXPORT void JNICALL Java_org_glimbery_host_GameRenderer_nativeSeed(JNIEnv*, jclass, jlong seed) {
+  if (gApp) {
+    eng::log(eng::LogLevel::Warning, "seed: the game already runs; seed %lld is ignored", static_cast<long long>(seed));
+    return;
+  }
+  gSeed = static_cast<uint64_t>(seed);
 }
 
 // Each time the host creates its drawing surface. The first call starts the game; a later one (the
@@ -49,6 +62,9 @@ JNIEXPORT void JNICALL Java_org_glimbery_host_GameRenderer_nativeInit(JNIEnv*, j
     return;
   }
   if (gVm) director.setHostBridge(std::make_unique<JniHostBridge>(gVm));
+  const uint64_t seed = gSeed ? *gSeed : eng::clockSeed();
+  director.random().reseed(seed);
+  eng::log(eng::LogLevel::Info, "seed %llu", static_cast<unsigned long long>(seed));
   gApp = std::make_unique<GameApp>();
   gApp->run();
 }

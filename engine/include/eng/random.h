@@ -18,4 +18,7 @@ class Random {
   uint64_t state_ = 0;
 };
 
+// A seed that differs from one launch to the next, for a run nobody asked to repeat.
+uint64_t clockSeed();
+
 }  // namespace eng

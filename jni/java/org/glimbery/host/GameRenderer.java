@@ -4,6 +4,9 @@ import java.nio.ByteBuffer;
 
 // The library's native entries, as the Android host calls them, all from the thread that shows the frames.
 public final class GameRenderer {
+  // Before the first nativeInit: that launch draws from this seed (a repeatable run); without it each
+  // launch draws from the clock.
+  public static native void nativeSeed(long seed);
   public static native void nativeInit(int width, int height);
   public static native void nativeRender();
   // Draws the current frame into a direct buffer of the surface's width x height RGBA pixels; false (and

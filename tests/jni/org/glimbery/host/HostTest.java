@@ -99,6 +99,7 @@ public final class HostTest {
 
     FrameBuffer frame = new FrameBuffer(1024, 768);
     check(!frame.draw(), "no frame is drawn before the surface exists");
+    GameRenderer.nativeSeed(1);  // the runner's shot of the title is taken with seed 1
     GameRenderer.nativeInit(1024, 768);
     frames(60);
     check(frame.draw(), "the frame was drawn");

@@ -36,6 +36,8 @@ void keepBestStars(Game game, Mode mode, int stars) {
 LevelCompleted_TimeChallenge* endTimeChallenge(Layer& screen, Game game, int stars, int levels, int z) {
   const RunState run;
   const int minutes = run.minutes(), seconds = run.seconds();
+  // Flushed with the best stars.
+  director().settings().setBool(keys::levelLock(number(game), keys::lockNumber(number(Mode::Play), 1)), true);
   keepBestStars(game, Mode::TimeChallenge, stars);
   Ref<LevelCompleted_TimeChallenge> popup = LevelCompleted_TimeChallenge::create();
   if (popup) popup->setValues(minutes, seconds, stars, levels);

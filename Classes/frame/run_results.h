@@ -14,8 +14,8 @@ namespace run_results {
 // The run's stars become the mode's best when they are at least the stored best (flushed).
 void keepBestStars(Game game, Mode mode, int stars);
 
-// A time challenge of `levels` levels: the best stars kept, the popup with the run's clock. Null when the
-// popup cannot be built.
+// A time challenge of `levels` levels: the play series opened, the best stars kept, the popup with the
+// run's clock. Null when the popup cannot be built.
 LevelCompleted_TimeChallenge* endTimeChallenge(eng::Layer& screen, Game game, int stars, int levels, int z);
 
 // A lightning run: the best stars kept, the popup with the clock, hearts, level and stars of the run keys.

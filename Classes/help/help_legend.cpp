@@ -2,6 +2,7 @@
 // modes with lives, and the count-down form of the lightning runs.
 #include "eng/action.h"
 #include "eng/bitmap_label.h"
+#include "frame/game_mode.h"
 #include "frame/game_state.h"
 #include "frame/layout.h"
 #include "frame/node_building.h"
@@ -14,9 +15,9 @@ namespace {
 
 constexpr char kFont[] = "Cars";
 constexpr float kFontSize = 30;
-constexpr int kTimeChallenge = 2;
-constexpr int kPlaySeries = 3;
-constexpr int kLightning = 4;
+constexpr int kTimeChallenge = number(Mode::TimeChallenge);
+constexpr int kPlaySeries = number(Mode::Play);
+constexpr int kLightning = number(Mode::Lightning);
 
 Vec2 scaled(float x, float y) { return help_nodes::scaled({x, y}); }
 

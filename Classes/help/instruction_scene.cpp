@@ -2,6 +2,7 @@
 
 #include "eng/action.h"
 #include "frame/button_sound.h"
+#include "frame/game_mode.h"
 #include "frame/game_state.h"
 #include "frame/layout.h"
 #include "frame/node_building.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr char kFont[] = "cars";
 constexpr char kSignFont[] = "Comic Sans";
-constexpr int kDoruduRedi = 3;
 constexpr int kSubtractionLineZ = 5000;
 constexpr int kBadgeZ = 100;
 constexpr int kPlusZ = 105;
@@ -71,7 +71,7 @@ bool Instruction_Scene::init() {
 }
 
 bool Instruction_Scene::Add_Frame() {
-  if (which_main_view == kDoruduRedi) {
+  if (which_main_view == number(Game::DoruduRedi)) {
     Subtraction_Line = addSprite(this, "Sub_Learn_shadow_line.png", {500, 250}, kSubtractionLineZ);
     if (!Subtraction_Line) return false;
     Subtraction_Line->setScale(POSX, POSY);

@@ -2,7 +2,6 @@
 
 #include "eng/log.h"
 #include "frame/run_results.h"
-#include "frame/settings_keys.h"
 #include "path_sums/challenge_draws.h"
 #include "path_sums/path_stars.h"
 
@@ -18,7 +17,6 @@ path_board::ModeStyle timeChallengeStyle() {
 }
 
 constexpr double kNavigateDelay = 6.0;
-constexpr int kPlaySeriesLock = 8;
 
 }  // namespace
 
@@ -52,7 +50,6 @@ void Path_Stage_2::Navigate() {
 void Path_Stage_2::End_Run() {
   Path_Stage_2_Completed = 0;
   sidePanel()->Close_Run();
-  director().settings().setBool(keys::levelLock(number(Game::ZuzaViva), kPlaySeriesLock), true);
   // Every star of the last board has landed by now.
   run_results::endTimeChallenge(*this, Game::ZuzaViva, RunState().stars(), kRounds, 0);
 }

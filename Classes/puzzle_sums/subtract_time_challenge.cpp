@@ -5,11 +5,9 @@
 #include "frame/game_mode.h"
 #include "frame/game_state.h"
 #include "frame/left_panel.h"
-#include "frame/level_completed_time_challenge.h"
 #include "frame/menu_screen.h"
 #include "frame/run_results.h"
 #include "frame/run_state.h"
-#include "frame/settings_keys.h"
 #include "puzzle_sums/puzzle_draw.h"
 
 using namespace eng;
@@ -18,8 +16,6 @@ namespace {
 
 const SubtractBoardMode kTimeChallengeBoard{5, true, SubtractBoardMode::Drops::Instant, false,
                                             subtract_rules::Version::Harder};
-
-constexpr int kPlaySeriesLock = 8;
 
 }  // namespace
 
@@ -58,8 +54,6 @@ void Subtract_TimeChallenge::Right_Check() {
 }
 
 void Subtract_TimeChallenge::End_Run(int stars) {
-  // The lock is flushed with the run's best stars.
-  director().settings().setBool(keys::levelLock(number(Game::DoruduRedi), kPlaySeriesLock), true);
   // The first two puzzles' stars have landed; this one's land after the total is taken.
   const RunState run;
   const int total = run.stars() + stars;

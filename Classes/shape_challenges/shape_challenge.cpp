@@ -1,6 +1,5 @@
 #include "shape_challenges/shape_challenge.h"
 
-#include "eng/director.h"
 #include "eng/log.h"
 #include "frame/level_end.h"
 
@@ -26,9 +25,4 @@ bool ShapeChallenge::Build_Panel(LeftPanel::Type type, LeftPanel** panel) {
   made->Which_Panel(type);
   setSidePanel(made);
   return true;
-}
-
-void ShapeChallenge::flushRecords() {
-  if (!director().settings().flush())
-    log(LogLevel::Error, "Shape Sums challenge: the settings store could not be written");
 }

@@ -22,9 +22,6 @@ class ShapeChallenge : public ShapeBoard {
 
   // Where the result popup of a run lies over its last level.
   static constexpr int kResultZ = 1410065408;
-
-  // Flushes the records just written (best results, locks); a failure is logged.
-  static void flushRecords();
 };
 
 // A challenge screen class: its factory and scene, the way to the run's next level (a new scene of the same
@@ -52,15 +49,6 @@ class ShapeChallengeLevel : public ShapeChallenge {
  protected:
   virtual bool init() = 0;
 
-  // Shows the run's result popup over this level and keeps it; a popup that could not be built is logged.
-  void Add_Result(eng::Ref<Popup> popup) {
-    if (!popup) {
-      eng::log(eng::LogLevel::Error, "Shape Sums challenge: the result popup could not be built");
-      return;
-    }
-    addChild(popup, kResultZ);
-    popup_ = popup;
-  }
   // Keeps the result popup the frame's run end has shown over this level.
   void Keep_Result(Popup* popup) { popup_ = popup; }
 

@@ -1,13 +1,10 @@
 #include "shape_challenges/shapes_time_challenge.h"
 
-
 #include "eng/director.h"
 #include "eng/log.h"
 #include "frame/game_state.h"
-#include "frame/level_completed_time_challenge.h"
 #include "frame/run_results.h"
 #include "frame/run_state.h"
-#include "frame/settings_keys.h"
 #include "frame/text_format.h"
 #include "shape_board/star_rule.h"
 #include "shape_challenges/challenge_rules.h"
@@ -16,7 +13,6 @@ using namespace eng;
 
 namespace {
 
-constexpr int kPlaySeriesLock = 8;
 constexpr double kBestTotalDelay = 4.0;
 constexpr double kPopupDelay = 0.5;
 
@@ -84,12 +80,7 @@ void Shapes_Time_Challenge::Check_Total_Stars_Earned() {
 void Shapes_Time_Challenge::Replace_To_Level_Screen() {
   Shape_Time_Which_Level = 1;
   if (LeftPanel* panel = sidePanel()) panel->Close_Run();
-  const RunState run;
-  const int minutes = run.minutes();
-  const int seconds = run.seconds();
-  director().settings().setBool(keys::levelLock(number(Game::ShapeSums), kPlaySeriesLock), true);
-  flushRecords();
-  Ref<LevelCompleted_TimeChallenge> popup = LevelCompleted_TimeChallenge::create();
-  if (popup) popup->setValues(minutes, seconds, Total_Stars_Shape_Level_2, shape_rules::kTimeChallengeLevels);
-  Add_Result(popup);
+  // The best total was kept 0.5 s ago; keeping it again changes nothing.
+  Keep_Result(run_results::endTimeChallenge(*this, Game::ShapeSums, Total_Stars_Shape_Level_2,
+                                            shape_rules::kTimeChallengeLevels, kResultZ));
 }

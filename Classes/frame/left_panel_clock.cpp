@@ -10,6 +10,7 @@
 #include "frame/left_panel.h"
 #include "frame/lightning_run_owner.h"
 #include "frame/run_state.h"
+#include "frame/stored_numbers.h"
 #include "frame/text_format.h"
 #include "frame/voice_tables.h"
 
@@ -58,7 +59,7 @@ void LeftPanel::Set_Clock(int totalSeconds) {
   RunState().setClock(minutes, seconds);
 }
 
-void LeftPanel::Timer_Method() { Set_Clock(RunState().totalSeconds() + 1); }
+void LeftPanel::Timer_Method() { Set_Clock(std::min(RunState().totalSeconds() + 1, stored::kMaxClockSeconds)); }
 
 void LeftPanel::Timer_Method_Reverse() {
   // The hurry-up voice comes as the clock leaves :20, in every minute.

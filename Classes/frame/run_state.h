@@ -13,7 +13,7 @@ class RunState {
   RunState();
   explicit RunState(eng::Settings& store) : store_(store) {}
 
-  // The clock: minutes 0..99, seconds 0..59; totalSeconds() is both in seconds.
+  // The clock: minutes 0..stored::kMaxMinutes, seconds 0..59; totalSeconds() is both in seconds.
   int minutes() const;
   int seconds() const;
   int totalSeconds() const { return minutes() * 60 + seconds(); }

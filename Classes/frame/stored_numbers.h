@@ -11,11 +11,16 @@ namespace stored {
 
 // Stated bounds.
 inline constexpr int kMaxLevelStars = 3;
-inline constexpr int kMaxMinutes = 99;    // the clocks show two digits of minutes
+// The count-up clock shows 100 minutes and more. This bound keeps a damaged value sane: three digits are
+// what every clock label shows on one line, game time passes only while the game is in front (999 minutes
+// is more than 16 hours of play on one level), and a clock in seconds stays far inside an int.
+inline constexpr int kMaxMinutes = 999;
 inline constexpr int kMaxRunStars = 999;  // stars of one challenge run
 inline constexpr int kMaxLevel = 99;      // the run's level counter; no series or run comes near
 inline constexpr int kMaxHearts = 3;
 inline constexpr int kMaxSeconds = 59;
+// The longest clock, in seconds: a count-up stops there.
+inline constexpr int kMaxClockSeconds = kMaxMinutes * 60 + kMaxSeconds;
 
 // The key's value limited to low..high (an absent key reads 0 first).
 int inRange(const eng::Settings& store, const std::string& key, int low, int high);

@@ -1,4 +1,6 @@
 #include "frame/pause_screen.h"
+#include "frame/run_state.h"
+#include "frame/stored_numbers.h"
 #include "left_panel_fixture.h"
 #include "text_rows.h"
 
@@ -41,6 +43,36 @@ TEST_F(LeftPanelTest, CountUpTicksEverySecondAndCarriesIntoTheMinute) {
   EXPECT_EQ(stopsOf(h.audio(), panel->Timer_Sound_Id), 1);
   h.advance(3);
   EXPECT_EQ(clock(), "1 :00");
+}
+
+// A level left running, or a Shape Sums play series whose clock resets only at level 2, passes 99 minutes.
+TEST_F(LeftPanelTest, CountUpGoesOnPastNinetyNineMinutes) {
+  build(LeftPanel::Panel_Play, {99, 58});
+  panel->Start_Clock();
+  const char* shown[] = {"99 :59", "100 :00", "100 :01"};
+  for (const char* expected : shown) {
+    h.advanceTicks(kSecond);
+    EXPECT_EQ(clock(), expected);
+    EXPECT_TRUE(readAsOneRow(panel->Minutes_Label, panel->Seconds_Label));
+  }
+  EXPECT_EQ(stored(keys::kTimeChallengeM), 100);
+  EXPECT_EQ(stored(keys::kTimeChallengeS), 1);
+  h.advance(64);
+  EXPECT_EQ(clock(), "101 :05");
+  EXPECT_EQ(RunState(h.settings()).totalSeconds(), 101 * 60 + 5);
+}
+
+// The longest time a clock keeps: it stays there rather than jumping back to a shorter one.
+TEST_F(LeftPanelTest, CountUpStopsAtItsLongestTime) {
+  build(LeftPanel::Panel_TimeChallenge, {stored::kMaxMinutes, 58});
+  panel->Start_Clock();
+  h.advance(3);
+  const std::string longest = std::to_string(stored::kMaxMinutes) + " :59";
+  EXPECT_EQ(clock(), longest);
+  EXPECT_EQ(stored(keys::kTimeChallengeM), stored::kMaxMinutes);
+  EXPECT_EQ(stored(keys::kTimeChallengeS), 59);
+  EXPECT_TRUE(readAsOneRow(panel->Minutes_Label, panel->Seconds_Label));
+  EXPECT_GE(panel->Minutes_Label->convertToWorldSpace({0, 0}).x, 0) << "the minutes start on the screen";
 }
 
 TEST_F(LeftPanelTest, StartingTwiceKeepsOneTick) {
@@ -161,8 +193,8 @@ TEST_F(LeftPanelTest, TheClockAndCounterTextsFitOneLineAtTheirSizes) {
     float width, scale;
     std::vector<const char*> texts;
   } cases[] = {
-      {"panel clock", 50, 0.28f, {"0 :", "59", "12 :", "05", "1 :", "5", "100 :"}},
-      {"result time", 50, 0.35f, {"0 :", "59", "12 :", "05", "1 :", "5", "100 :"}},
+      {"panel clock", 50, 0.28f, {"0 :", "59", "12 :", "05", "1 :", "5", "100 :", "999 :"}},
+      {"result time", 50, 0.35f, {"0 :", "59", "12 :", "05", "1 :", "5", "100 :", "999 :"}},
       {"counter", 500, 0.33f, {"x 3", "x 0", "x 12", "2/14", "14/14"}},
       {"first counter of a learning panel", 500, 0.22f, {"x 3", "x 12", "2/3"}},
   };

@@ -43,13 +43,23 @@ TEST_F(RunStateTest, ReadsEachKeyWithinItsRangeAndLogsEachOutOfRangeReadOnce) {
     int read_as;
   };
   const std::vector<Case> cases = {
-      {keys::kTimeChallengeS, readSeconds, 59, 59},        {keys::kTimeChallengeS, readSeconds, 60, 59},
-      {keys::kTimeChallengeS, readSeconds, -1, 0},         {keys::kTimeChallengeM, readMinutes, 99, 99},
-      {keys::kTimeChallengeM, readMinutes, INT_MAX, 99},   {keys::kTimeChallengeM, readMinutes, INT_MIN, 0},
-      {keys::kTimeChallengeStar, readStars, 140, 140},     {keys::kTimeChallengeStar, readStars, INT_MAX, 999},
-      {keys::kTimeChallengeHeart, readHearts, 3, 3},       {keys::kTimeChallengeHeart, readHearts, 4, 3},
-      {keys::kTimeChallengeHeart, readHearts, -2, 0},      {keys::kTimeChallengeLevel, readLevel, 15, 15},
-      {keys::kTimeChallengeLevel, readLevel, INT_MAX, 99}, {keys::kTimeChallengeLevel, readLevel, -7, 0},
+      {keys::kTimeChallengeS, readSeconds, 59, 59},
+      {keys::kTimeChallengeS, readSeconds, 60, 59},
+      {keys::kTimeChallengeS, readSeconds, -1, 0},
+      {keys::kTimeChallengeM, readMinutes, 99, 99},
+      {keys::kTimeChallengeM, readMinutes, 100, 100},
+      {keys::kTimeChallengeM, readMinutes, 999, 999},
+      {keys::kTimeChallengeM, readMinutes, stored::kMaxMinutes + 1, stored::kMaxMinutes},
+      {keys::kTimeChallengeM, readMinutes, INT_MAX, stored::kMaxMinutes},
+      {keys::kTimeChallengeM, readMinutes, INT_MIN, 0},
+      {keys::kTimeChallengeStar, readStars, 140, 140},
+      {keys::kTimeChallengeStar, readStars, INT_MAX, 999},
+      {keys::kTimeChallengeHeart, readHearts, 3, 3},
+      {keys::kTimeChallengeHeart, readHearts, 4, 3},
+      {keys::kTimeChallengeHeart, readHearts, -2, 0},
+      {keys::kTimeChallengeLevel, readLevel, 15, 15},
+      {keys::kTimeChallengeLevel, readLevel, INT_MAX, 99},
+      {keys::kTimeChallengeLevel, readLevel, -7, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
@@ -67,7 +77,7 @@ TEST_F(RunStateTest, ReadsEachKeyWithinItsRangeAndLogsEachOutOfRangeReadOnce) {
 TEST_F(RunStateTest, AnOverflowingClockReadsAsItsLongestTime) {
   store.setInt(keys::kTimeChallengeM, INT_MAX);
   store.setInt(keys::kTimeChallengeS, INT_MAX);
-  EXPECT_EQ(run.totalSeconds(), 99 * 60 + 59);
+  EXPECT_EQ(run.totalSeconds(), stored::kMaxMinutes * 60 + 59);
 }
 
 TEST_F(RunStateTest, NamedStartsWriteTheRunKeysAndFlushThem) {
@@ -132,8 +142,27 @@ TEST_F(RunStateTest, RecordsReadWithinTheirRanges) {
   EXPECT_EQ(stored::runBestStars(store, 2, 4), stored::kMaxRunStars);
   EXPECT_EQ(stored::lightningHighScoreStars(store, 2), 0);
   const stored::Time best = stored::timeHighScore(store, 2);
-  EXPECT_EQ(best.minutes, 99);
+  EXPECT_EQ(best.minutes, 100) << "a record of 100 minutes and more is a time like any other";
   EXPECT_EQ(best.seconds, 59);
+}
+
+TEST_F(RunStateTest, BestTimesReadTheirMinutesUpToTheLongestClock) {
+  struct Case {
+    int stored;
+    int read_as;
+  };
+  const std::vector<Case> cases = {
+      {stored::kMaxMinutes, stored::kMaxMinutes},
+      {stored::kMaxMinutes + 1, stored::kMaxMinutes},
+      {INT_MAX, stored::kMaxMinutes},
+      {-1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    store.setInt(keys::timeHighScoreMinutes(3), c.stored);
+    store.setInt(keys::timeHighScoreSeconds(3), 0);
+    EXPECT_EQ(stored::timeHighScore(store, 3).minutes, c.read_as);
+  }
 }
 
 // The sanitizer build aborted on these sums, a release build showed "-40".

@@ -65,7 +65,8 @@ TEST(TimeChallengePopup, IntroPageShowsTheGamesBestTimeOnlyWhenOneIsStored) {
     bool emblem;
     const char* shown;
   } cases[] = {
-      {0, 0, false, "0:00"}, {1, 5, true, "1:05"}, {0, 9, true, "0:09"}, {2, 10, true, "2:10"}, {3, 0, true, "3:00"},
+      {0, 0, false, "0:00"}, {1, 5, true, "1:05"},     {0, 9, true, "0:09"},      {2, 10, true, "2:10"},
+      {3, 0, true, "3:00"},  {100, 0, true, "100:00"}, {123, 45, true, "123:45"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
@@ -100,6 +101,11 @@ TEST(TimeChallengePopup, BestTimeIsKeptOnlyWhenNoneIsStoredOrTheRunIsStrictlyFas
       {"fewer minutes, more seconds", 3, 2, 5, 1, 59, true, "1:59"},
       {"more minutes, fewer seconds", 1, 1, 59, 2, 4, false, "1:59"},
       {"one second slower", 2, 0, 41, 0, 42, false, "0:41"},
+      {"none stored, a run past 99 minutes", 3, 0, 0, 100, 5, true, "100:05"},
+      {"faster, both past 99 minutes", 1, 100, 30, 100, 29, true, "100:29"},
+      {"slower, both past 99 minutes", 2, 100, 29, 100, 30, false, "100:29"},
+      {"100 minutes after a best of 99:59", 3, 99, 59, 100, 0, false, "99:59"},
+      {"99:59 after a best of 100 minutes", 1, 100, 0, 99, 59, true, "99:59"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

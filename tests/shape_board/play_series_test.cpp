@@ -148,6 +148,24 @@ TEST_F(PlaySeries, TheClocksStartWithTouch) {
   EXPECT_EQ(play()->clockSeconds(), 3);
 }
 
+// Levels after the second count on from the keys, so a series played long enough passes 99 minutes.
+TEST_F(PlaySeries, TheSeriesClockGoesOnPastNinetyNineMinutes) {
+  h.settings().setInt(keys::kTimeChallengeM, 99);
+  h.settings().setInt(keys::kTimeChallengeS, 50);
+  open<Shapes_Play>(2);
+  ASSERT_NO_FATAL_FAILURE(waitForTouch());
+  h.advance(12);
+  ASSERT_NO_FATAL_FAILURE(solve());
+  check();
+  CompleteScreen* popup = play()->resultPopup();
+  ASSERT_TRUE(popup->Opened);
+  const int seconds = stored(keys::kTimeChallengeS);
+  EXPECT_EQ(stored(keys::kTimeChallengeM), 100);
+  EXPECT_EQ(left_panel_shape_play->Minutes_Label->string(), "100 :");
+  EXPECT_EQ(popup->Minutes_Label->string(), "100 :");
+  EXPECT_EQ(popup->Seconds_Label->string(), (seconds <= 9 ? "0" : "") + std::to_string(seconds));
+}
+
 TEST_F(PlaySeries, AStageOutsideTheSeriesBuildsNoLevel) {
   for (int passViewNo : {-1, 14, 20}) {
     SCOPED_TRACE(passViewNo);

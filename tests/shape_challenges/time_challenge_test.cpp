@@ -130,6 +130,25 @@ TEST_F(TimeChallenge, ALastLevelBelowTheBestKeepsTheBestAndLevelTwoAndThreeShowT
   EXPECT_EQ(challenge()->resultPopup()->Run_Time_Label->string(), textf("%d:%d", runClock / 60, runClock % 60));
 }
 
+// The run keys hold minutes past 99: the result page and the record show the run's own time.
+TEST_F(TimeChallenge, ARunPastNinetyNineMinutesIsRecordedAndShownAsItsTime) {
+  Shape_Time_Which_Level = 3;
+  h.settings().setInt(keys::kTimeChallengeM, 99);
+  h.settings().setInt(keys::kTimeChallengeS, 58);
+  h.run(Shapes_Time_Challenge::scene());
+  ASSERT_NO_FATAL_FAILURE(solveAfter(0, 0, 7));
+  const int runClock = 99 * 60 + 58 + levelSeconds();
+  ASSERT_GE(runClock, 100 * 60 + 5);
+  EXPECT_EQ(runSeconds(), runClock);
+  h.advance(4.5);
+  LevelCompleted_TimeChallenge* popup = challenge()->resultPopup();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Run_Time_Label->string(), textf("%d:%d", runClock / 60, runClock % 60));
+  EXPECT_EQ(popup->Best_Time_Label->string(), textf("%d:%02d", runClock / 60, runClock % 60));
+  EXPECT_EQ(stored(keys::timeHighScoreMinutes(kShapeSums).c_str()), runClock / 60);
+  EXPECT_EQ(stored(keys::timeHighScoreSeconds(kShapeSums).c_str()), runClock % 60);
+}
+
 TEST_F(TimeChallenge, NoStarsOpenTheNextLevelAtOnce) {
   h.run(Shapes_Time_Challenge::scene());
   Shapes_Time_Challenge* first = challenge();

@@ -18,18 +18,20 @@ using namespace eng;
 namespace {
 
 constexpr int kMaxStars = 3;
-constexpr Vec2 kPanelAway{100000, 100000};
 
-struct GameOrders {
+// How a game lays out the end of a level: the drawing orders of the side panel and the result popup, and
+// where the panel goes out of sight.
+struct GameFrame {
   int panel;
   int popup;
+  Vec2 panelAway;
 };
 
-GameOrders ordersOf(Game game) {
+GameFrame frameOf(Game game) {
   switch (game) {
-    case Game::ShapeSums: return {1000000000, CompleteScreen::kShapeSumsZ};
-    case Game::ZuzaViva: return {0, CompleteScreen::kZuzaVivaZ};
-    case Game::DoruduRedi: return {500, CompleteScreen::kDoruduRediZ};
+    case Game::ShapeSums: return {1000000000, CompleteScreen::kShapeSumsZ, {100000, 100000}};
+    case Game::ZuzaViva: return {0, CompleteScreen::kZuzaVivaZ, {100000, 100000}};
+    case Game::DoruduRedi: return {500, CompleteScreen::kDoruduRediZ, {1000000, 1000000}};
   }
   return {};
 }
@@ -43,19 +45,27 @@ void flushOrWarn(Settings& settings) {
 bool LevelEnd::build(Layer& owner) {
   owner_ = &owner;
   owner.setBackKeyEnabled(true);
-  const GameOrders orders = ordersOf(series_.game);
+  const GameFrame frame = frameOf(series_.game);
+  // The popup first: at equal drawing orders (Dorudu Redi) the panel, added later, lies above it.
+  return addPopup(owner, frame.popup) && addPanel(owner, frame.panel);
+}
+
+bool LevelEnd::addPanel(Layer& owner, int z) {
   Ref<LeftPanel> panel = LeftPanel::create();
   if (!panel) {
     log(LogLevel::Error, "Level end: the side panel could not be built");
     return false;
   }
-  owner.addChild(panel, orders.panel);
+  owner.addChild(panel, z);
   panel->Which_Panel(number(series_.mode));
   panel->setVisible(true);
   panel_ = panel;
   *series_.panel = panel;
+  return true;
+}
 
-  CompleteScreen* popup = CompleteScreen::Add_To(&owner, orders.popup);
+bool LevelEnd::addPopup(Layer& owner, int z) {
+  CompleteScreen* popup = CompleteScreen::Add_To(&owner, z);
   if (!popup) {
     log(LogLevel::Error, "Level end: the result popup could not be built");
     return false;
@@ -77,7 +87,7 @@ void LevelEnd::wrongVoice() const {
 void LevelEnd::end(const Solved& solved) {
   stars_ = series_.starRule(solved.wrongChecks, solved.minutes, solved.seconds);
   if (series_.stars) *series_.stars = stars_;
-  if (panel_) panel_->setPosition(kPanelAway);
+  parkPanel();
 
   // The lock after this level's own: the next level, or after a series' last level the next mode.
   Settings& settings = director().settings();
@@ -85,20 +95,30 @@ void LevelEnd::end(const Solved& solved) {
                    true);
   flushOrWarn(settings);
 
-  if (series_.timeShown == TimeShown::SolvedTime) {
-    showResultAt(solved.minutes, solved.seconds, solved.nextView, stars_);
-  } else {
-    showResult(solved.nextView, stars_);
-  }
+  showResult(solved.nextView, solved.minutes, solved.seconds, stars_);
   keepBestStars(solved.level);
 }
 
-void LevelEnd::showResult(int nextView, int stars) const {
-  const RunState run;
-  showResultAt(run.minutes(), run.seconds(), nextView, stars);
+void LevelEnd::lose(const Lost& lost) {
+  // A panel left live under the lost page would open its pause popup over it.
+  if (panel_) {
+    panel_->Stop_Clock();
+    panel_->setVisible(false);
+  }
+  parkPanel();
+  showResult(lost.nextView, lost.minutes, lost.seconds, 0);
 }
 
-void LevelEnd::showResultAt(int minutes, int seconds, int nextView, int stars) const {
+void LevelEnd::parkPanel() const {
+  if (panel_) panel_->setPosition(frameOf(series_.game).panelAway);
+}
+
+void LevelEnd::showResult(int nextView, int minutes, int seconds, int stars) const {
+  if (series_.timeShown == TimeShown::ClockKeys) {
+    const RunState run;
+    minutes = run.minutes();
+    seconds = run.seconds();
+  }
   if (CompleteScreen* shown = popup())
     shown->Call_CompleteScreen(minutes, seconds, modeCode(series_.game, series_.mode), nextView, stars);
 }

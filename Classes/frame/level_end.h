@@ -8,8 +8,9 @@ class LeftPanel;
 
 // The frame of one level of a learning or play series, for any game: the side panel and the hidden result
 // popup of the series, the start and wrong voices, the end of a solved level (stars, the side panel out of
-// sight, the next lock, the popup, the best stars never lowered) and the back key to the mode menu. A board
-// keeps one and calls it from its own steps.
+// sight, the next lock, the popup, the best stars never lowered), the end of a lost one (the side panel
+// closed, the lost page) and the back key to the mode menu. A board keeps one and calls it from its own
+// steps.
 class LevelEnd {
  public:
   // Stars of a solved level from the wrong checks before it and the level clock.
@@ -42,9 +43,17 @@ class LevelEnd {
     int seconds;
   };
 
+  // A lost level: the level index the popup's buttons open (stored in Pass_View_No) and the level's own
+  // time, shown when the series shows the solved time.
+  struct Lost {
+    int nextView;
+    int minutes;
+    int seconds;
+  };
+
   explicit LevelEnd(const Series& series) : series_(series) {}
 
-  // Switches the owner's back key on, adds the side panel (shown) and the hidden result popup at the
+  // Switches the owner's back key on, adds the hidden result popup and then the side panel (shown) at the
   // game's drawing orders, and keeps both in the series' variables. False when either cannot be built.
   bool build(eng::Layer& owner);
 
@@ -61,10 +70,10 @@ class LevelEnd {
   // The end of a solved level: the stars, the side panel out of sight, the next lock opened (flushed), the
   // popup opened with the series' time, the best stars kept (flushed).
   void end(const Solved& solved);
-  // Opens the result popup at the time of the clock keys: this series' code, the view Next opens, the stars.
-  void showResult(int nextView, int stars) const;
-  // The same at a time of the level's own.
-  void showResultAt(int minutes, int seconds, int nextView, int stars) const;
+  // The end of a lost level, its last heart already taken: the side panel's clock stopped and the panel
+  // closed (out of sight and hidden, so it takes no more taps) before the popup opens with no stars at the
+  // series' time; the hearts key at 0 makes it the lost page. Nothing is stored.
+  void lose(const Lost& lost);
   // Stores the level's best stars: never lowered, flushed.
   void keepBestStars(int level) const;
 
@@ -72,6 +81,14 @@ class LevelEnd {
   void backKey() const;
 
  private:
+  bool addPanel(eng::Layer& owner, int z);
+  bool addPopup(eng::Layer& owner, int z);
+  // Out of sight at the game's parking point.
+  void parkPanel() const;
+  // Opens the result popup with this series' code, the view Next opens and the stars, at the series' time:
+  // the clock keys, or the level's own time given here.
+  void showResult(int nextView, int minutes, int seconds, int stars) const;
+
   Series series_;
   eng::Layer* owner_ = nullptr;
   LeftPanel* panel_ = nullptr;

@@ -58,9 +58,8 @@ void Path_Stage_3::Before_Wrong() {
 
 void Path_Stage_3::Lose_Level() {
   sidePanel()->Heart_Dec();
-  sidePanel()->Stop_Clock();
   Close_Board();
-  ending().showResultAt(counterMinutes(), counterSeconds(), level(), 0);
+  ending().lose({level(), counterMinutes(), counterSeconds()});
 }
 
 void Path_Stage_3::Solved() {

@@ -18,8 +18,6 @@ const LevelEnd::Series kPlaySeries{Game::DoruduRedi, Mode::Play, &Sub_Play_LeftP
 // The tick button stands above the tiles and comes in silently.
 const SubtractBoardMode kPlayBoard{20, false, SubtractBoardMode::Drops::Instant, true, subtract_rules::Version::Plain};
 
-constexpr Vec2 kPanelAway{1000000, 1000000};
-
 }  // namespace
 
 Subtract_Play::Subtract_Play() : SubtractSeriesLevel(kPlaySeries) {}
@@ -59,11 +57,10 @@ void Subtract_Play::Wrong_Check() {
 
 void Subtract_Play::Lose_Level() {
   sidePanel()->Heart_Dec();
-  sidePanel()->Stop_Clock();
   Close_Board();
   log(LogLevel::Debug, "LEvel Failedddddd");
-  sidePanel()->setPosition(kPanelAway);
-  ending().showResult(level() + 1, 0);
+  const RunState run;
+  ending().lose({level() + 1, run.minutes(), run.seconds()});
 }
 
 void Subtract_Play::Right_Check() {

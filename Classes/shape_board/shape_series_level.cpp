@@ -14,3 +14,5 @@ bool ShapeSeriesLevel::Build_Frame() {
 void ShapeSeriesLevel::End_Level() {
   levelEnd_.end({stage().number, stage().number, wrongChecks(), clockMinutes(), clockSeconds()});
 }
+
+void ShapeSeriesLevel::End_Lost_Level() { levelEnd_.lose({stage().number, clockMinutes(), clockSeconds()}); }

@@ -28,7 +28,8 @@ class ShapeSeriesLevel : public ShapeBoard {
 
   // The end of a solved level, after the series' own steps.
   void End_Level();
-  const LevelEnd& levelEnd() const { return levelEnd_; }
+  // The end of a lost level, after the series' own steps.
+  void End_Lost_Level();
 
  private:
   LevelEnd levelEnd_;

@@ -71,12 +71,8 @@ void Shapes_Play::Wrong_Step() {
 void Shapes_Play::Lose_Level() {
   // Nothing more is played on a lost board: touch, the tick button and the hint poll go off at once.
   Close_Board();
-  LeftPanel* panel = sidePanel();
-  panel->Stop_Clock();
-  panel->setVisible(false);
   log(LogLevel::Info, "Shapes_Play: stage %d lost", stage().number);
-  // The popup shows the loss: the hearts key is 0 now.
-  levelEnd().showResult(stage().number, 0);
+  End_Lost_Level();
 }
 
 void Shapes_Play::Right_Step() {

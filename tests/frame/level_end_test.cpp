@@ -77,7 +77,7 @@ TEST_F(LevelEndTest, ASolvedLevelOpensTheNextLockAndTheGamesPopupAndKeepsTheBest
   EXPECT_TRUE(store.getBool(keys::levelLock(3, keys::lockNumber(3, 4) + 1)));
   EXPECT_FALSE(store.getBool(keys::levelLock(1, keys::lockNumber(3, 4) + 1))) << "another game's lock";
   EXPECT_EQ(store.getInt(best), 3) << "a best of 3 is never lowered";
-  EXPECT_EQ(level->levelEnd.panel()->position().x, 100000);
+  EXPECT_EQ(level->levelEnd.panel()->position(), eng::Vec2(1000000, 1000000)) << "Dorudu Redi's parking point";
   ASSERT_TRUE(CS_Play->Opened);
   EXPECT_EQ(Pass_Bunch_No, 11);
   EXPECT_EQ(Pass_View_No, 5);
@@ -111,6 +111,133 @@ TEST_F(LevelEndTest, APopupOnTheLevelClockShowsTheTimeTheStarRuleRead) {
   EXPECT_EQ(cs_path_stage->Seconds_Label->string(), "07");
   EXPECT_EQ(path->levelEnd.panel()->zOrder(), 0);
   EXPECT_EQ(cs_path_stage->zOrder(), CompleteScreen::kZuzaVivaZ);
+}
+
+namespace {
+
+// A play level of each game: its variables, drawing orders, which of panel and popup lies above (at equal
+// orders the later child) and where it parks the panel.
+struct GameCase {
+  Game game;
+  LeftPanel** panel;
+  CompleteScreen** popup;
+  LevelEnd::TimeShown timeShown;
+  int panelZ, popupZ;
+  bool panelAbove;
+  eng::Vec2 parked;
+};
+const GameCase kGames[] = {
+    {Game::ShapeSums,
+     &left_panel_shape_play,
+     &cs,
+     LevelEnd::TimeShown::ClockKeys,
+     1000000000,
+     CompleteScreen::kShapeSumsZ,
+     false,
+     {100000, 100000}},
+    {Game::ZuzaViva,
+     &Path_Stage_3_Left_Panel,
+     &cs_path_stage3,
+     LevelEnd::TimeShown::SolvedTime,
+     0,
+     CompleteScreen::kZuzaVivaZ,
+     false,
+     {100000, 100000}},
+    {Game::DoruduRedi,
+     &Sub_Play_LeftPanel,
+     &CS_Play,
+     LevelEnd::TimeShown::ClockKeys,
+     500,
+     CompleteScreen::kDoruduRediZ,
+     true,
+     {1000000, 1000000}},
+};
+
+class PlayLevel : public Layer {
+ public:
+  explicit PlayLevel(const GameCase& c)
+      : levelEnd({c.game, Mode::Play, c.panel, c.popup, nullptr, &starsByWrongChecks, c.timeShown}) {}
+  LevelEnd levelEnd;
+};
+
+long childIndex(const eng::Node* parent, const eng::Node* child) {
+  const auto& children = parent->children();
+  for (size_t i = 0; i < children.size(); ++i)
+    if (children[i].get() == child) return static_cast<long>(i);
+  return -1;
+}
+
+}  // namespace
+
+TEST_F(LevelEndTest, EachGameAddsItsPanelAndPopupAtItsOrdersAndInItsOrder) {
+  for (const GameCase& c : kGames) {
+    SCOPED_TRACE(number(c.game));
+    Ref<PlayLevel> play(new PlayLevel(c));
+    ASSERT_TRUE(play->levelEnd.build(*play));
+    LeftPanel* panel = play->levelEnd.panel();
+    CompleteScreen* popup = play->levelEnd.popup();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(*c.panel, panel);
+    EXPECT_EQ(*c.popup, popup);
+    EXPECT_EQ(panel->zOrder(), c.panelZ);
+    EXPECT_EQ(popup->zOrder(), c.popupZ);
+    // Children are kept in drawing order: the later one lies above.
+    EXPECT_EQ(childIndex(play.get(), panel) > childIndex(play.get(), popup), c.panelAbove);
+  }
+}
+
+TEST_F(LevelEndTest, AWonLevelParksThePanelAtItsGamesPoint) {
+  for (const GameCase& c : kGames) {
+    SCOPED_TRACE(number(c.game));
+    Ref<PlayLevel> play(new PlayLevel(c));
+    ASSERT_TRUE(play->levelEnd.build(*play));
+    h.run(eng::Scene::holding(play));
+    h.advanceTicks(1);
+    play->levelEnd.end({2, 2, 0, 0, 10});
+    EXPECT_EQ(play->levelEnd.panel()->position(), c.parked);
+    EXPECT_TRUE(play->levelEnd.popup()->Opened);
+  }
+}
+
+TEST_F(LevelEndTest, ALostLevelClosesThePanelBeforeTheLostPageOpensAndStoresNothing) {
+  for (const GameCase& c : kGames) {
+    SCOPED_TRACE(number(c.game));
+    game_state::reset();
+    RunState run(h.settings());
+    run.startNewRun();
+    run.setClock(1, 50);
+    Ref<PlayLevel> play(new PlayLevel(c));
+    ASSERT_TRUE(play->levelEnd.build(*play));
+    h.run(eng::Scene::holding(play));
+    h.advance(1.5);  // the panel's buttons have popped in
+    LeftPanel* panel = play->levelEnd.panel();
+    const eng::Vec2 pauseAt = test::Harness::centerOf(panel->Pause_Button);
+    panel->Start_Clock();
+    h.advance(2);
+    run.setHearts(0);  // the check took the last heart
+
+    play->levelEnd.lose({4, 0, 9});
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(panel->position(), c.parked);
+    CompleteScreen* popup = play->levelEnd.popup();
+    ASSERT_TRUE(popup->Opened);
+    EXPECT_EQ(popup->Stars, 0);
+    EXPECT_EQ(Pass_View_No, 4);
+    const bool ownTime = c.timeShown == LevelEnd::TimeShown::SolvedTime;
+    EXPECT_EQ(popup->Minutes_Label->string(), ownTime ? "0 :" : "1 :");
+    EXPECT_EQ(popup->Seconds_Label->string(), ownTime ? "09" : "52");
+
+    // The clock stands still, and a tap where the pause button stood opens no popup.
+    h.advance(3);
+    EXPECT_EQ(run.totalSeconds(), 60 + 52);
+    h.tap(pauseAt);
+    h.advanceTicks(1);
+    EXPECT_FALSE(Pause_Screen_Active);
+    EXPECT_EQ(play->levelEnd.stars(), 0);
+    EXPECT_FALSE(h.settings().getBool(keys::levelLock(number(c.game), keys::lockNumber(3, 4) + 1)));
+    EXPECT_EQ(h.settings().getInt(keys::levelBestStars(number(c.game), 3, 4)), 0);
+  }
 }
 
 TEST_F(LevelEndTest, TheBackKeyOpensTheModeMenuOnce) {

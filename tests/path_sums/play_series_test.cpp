@@ -2,8 +2,10 @@
 // the counter that runs ahead of the panel clock, and the unlocks, read back from the store.
 #include "engine/service_fixtures.h"
 #include "frame/complete_screen.h"
+#include "frame/final_levels_to_open_game.h"
 #include "frame/level_completed_glimbery_quest.h"
 #include "frame/level_screen_2.h"
+#include "frame/pause_screen.h"
 #include "frame/settings_keys.h"
 #include "path_fixture.h"
 #include "path_sums/path_stage_3.h"
@@ -200,6 +202,27 @@ TEST_F(PlaySeries, AClockStartDueAfterTheLossKeepsTheClockStopped) {
   play()->Timer_Start();
   h.advance(3.0);
   EXPECT_EQ(panelClock(), clock);
+}
+
+// The side panel closes before the lost page opens: a tap where its pause button stood reaches the page.
+TEST_F(PlaySeries, TheLostPageTakesTheTapsWhereThePanelStood) {
+  RunState(h.settings()).setHearts(1);
+  ASSERT_NO_FATAL_FAILURE(openPlay(1));
+  const eng::Vec2 pauseAt = centre(panel()->Pause_Button);
+  ASSERT_NO_FATAL_FAILURE(fillWrong());
+  check();
+  CompleteScreen* popup = play()->resultPopup();
+  ASSERT_TRUE(popup->Opened);
+  EXPECT_FALSE(panel()->isVisible());
+  EXPECT_TRUE(isParked(panel()));
+  h.advance(2.5);  // the lost page is up
+  h.tap(pauseAt);
+  h.advance(0.5);
+  EXPECT_EQ(childOf<PauseScreen>(panel()), nullptr);
+  EXPECT_FALSE(Pause_Screen_Active);
+  h.tap(popup->Level_Item);
+  h.advance(1.2);
+  EXPECT_NE(dynamic_cast<FinalLevelsToOpenGame*>(h.layer()), nullptr) << "the lost page's Level button";
 }
 
 TEST_F(PlaySeries, AWrongGridCheckWaitsForTheHintButtonAndShowsTheGivenBoxRules) {

@@ -156,6 +156,7 @@ class PathBoard : public eng::Layer {
   LeftPanel* panel_ = nullptr;
 
   DragFollower drag_;
+  bool dragMoved_ = false;  // the dragging touch has moved since the pick
   bool closed_ = false;
   int wrongCount_ = 0;
   int counterMinutes_ = 0;

@@ -42,6 +42,7 @@ int PathBoard::pick(const Touch& touch) {
     if (tiles_[k - 1]->boundingBox().containsPoint(at)) picked = k;
   }
   if (!picked) return 0;
+  dragMoved_ = false;
   playEffect("tap.mp3");
   collapseChecks();
   if (style_.hintButton && panel_) panel_->Hint_Off();
@@ -56,6 +57,7 @@ int PathBoard::pick(const Touch& touch) {
 void PathBoard::touchesMoved(const TouchSet& touches) {
   const Touch* touch = drag_.moved(touches);
   if (!touch) return;
+  dragMoved_ = true;
   Sprite* tile = tiles_[drag_.tile() - 1];
   boardLayer_->reorderChild(tile, kDraggedTileZ);
   const Vec2 at = fingerPoint(*touch);
@@ -102,9 +104,11 @@ void PathBoard::drop(int tile, std::optional<int> box) {
     for (Sprite* blank : blankBoxes_) blank->setImage(kBlankImage);
   } else {
     const Vec2 into = boxPosition(*result->picked.to);
-    if (result->kind == DropCase::Swap) {
+    // Until its first move a tile taken from a box still holds it: released there, it swaps with itself.
+    const bool selfSwap = !dragMoved_ && result->kind == DropCase::FreeSlot && result->picked.from == result->picked.to;
+    if (result->kind == DropCase::Swap || selfSwap) {
       const Vec2 from = boxPosition(*result->picked.from);
-      Sprite* other = tiles_[result->displaced->tile - 1];
+      Sprite* other = selfSwap ? held : tiles_[result->displaced->tile - 1];
       held->setPosition(into);
       other->stopAllActions();
       other->runAction(moveTo(kMoveSeconds, from));

@@ -99,6 +99,41 @@ TEST_F(BoardDrop, ATapOnAPlacedTileDropsItIntoItsBoxAgain) {
   expectAt(board()->numberTile(1), boxAt(3));
 }
 
+// A tile released without a move still holds its box: it swaps with itself, so both flower pairs burst
+// there. Carried off and back, it has left the box first and lands as a plain drop, with one burst.
+TEST_F(BoardDrop, APlacedTileReleasedWithoutAMoveSwapsWithItself) {
+  struct Case {
+    const char* name;
+    bool moves;
+    int swapBursts;  // of flowers 1 and 2; every drop into a box bursts one of 3 and 4
+  } cases[] = {{"tapped", false, 1}, {"carried off and back", true, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(openLevel(1));
+    dropOn(1, 3);
+    ASSERT_TRUE(isParked(board()->flower(1)) && isParked(board()->flower(2))) << "a drop from the tray";
+    const eng::ParticleSystem* dropBurst = board()->flower(isParked(board()->flower(3)) ? 4 : 3);
+    const Vec2 atBox = dropBurst->position();
+    const int sparkles = played("sparkle.mp3");
+    if (c.moves) {
+      h.drag(board()->numberTile(1), releaseOver(3), 0.2);
+    } else {
+      h.tap(board()->numberTile(1));
+    }
+    EXPECT_EQ(boxOf(1), 3);
+    EXPECT_EQ(played("sparkle.mp3"), sparkles + 1);
+    int swapBursts = 0;
+    for (int f : {1, 2}) {
+      if (isParked(board()->flower(f))) continue;
+      ++swapBursts;
+      expectAt(board()->flower(f), atBox, "the swap's burst");
+    }
+    EXPECT_EQ(swapBursts, c.swapBursts);
+    settle();
+    expectAt(board()->numberTile(1), boxAt(3));
+  }
+}
+
 TEST_F(BoardDrop, TheBoxUnderTheCarriedTileIsShadowed) {
   eng::HeadlessHost& host = h.host();
   host.touchDown(7, centre(board()->numberTile(1)));

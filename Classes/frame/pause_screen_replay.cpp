@@ -29,14 +29,16 @@ void restartRun(RunStart start) {
 void PauseScreen::Action_Replay() {
   if (Leaving) return;
   Click_Alone();
+  Pause_Screen_Active = false;
   const mode_table::Row* mode = mode_table::find(Which_HelpScreen_Selected);
   if (!mode) {
-    // Nothing to go to: the level goes on as it was, under the popup.
+    // Nothing to go to: the keys every Replay clears first are cleared, and the level stays under the
+    // popup, its clock stopped.
+    RunState().clearForReplay();
     log(LogLevel::Warning, "PauseScreen: mode code %d has no scene to replay", Which_HelpScreen_Selected);
     return;
   }
   Leaving = true;
-  Pause_Screen_Active = false;
   restartRun(mode->replayStart);
   if (mode->replayGlobals) mode->replayGlobals();
   director().replaceScene(mode->scene(), mode->replayFade);

@@ -42,13 +42,15 @@ void RunState::startReplay() { start(0, Level::Kept, Hint::Cleared); }
 
 void RunState::startLightningRun() { start(1, Level::First, Hint::Kept); }
 
-void RunState::start(int minutes, Level level, Hint hint) {
+void RunState::clearForReplay() { start(0, Level::Kept, Hint::Cleared, Hearts::Kept); }
+
+void RunState::start(int minutes, Level level, Hint hint, Hearts hearts) {
   store_.setInt(keys::kTimeChallengeS, 0);
   store_.setInt(keys::kTimeChallengeM, minutes);
   store_.setInt(keys::kTimeChallengeStar, 0);
   if (level == Level::First) store_.setInt(keys::kTimeChallengeLevel, 1);
   if (hint == Hint::Cleared) store_.setBool(keys::kTimeChallengeHintOn, false);
-  store_.setInt(keys::kTimeChallengeHeart, kFullHearts);
+  if (hearts == Hearts::Full) store_.setInt(keys::kTimeChallengeHeart, kFullHearts);
   flush();
 }
 

@@ -35,12 +35,16 @@ class RunState {
   // A lightning run: a new run whose count-down starts at 1:00, the hint request left as it is (the run
   // has no hint button).
   void startLightningRun();
+  // What every Replay of the pause popup clears first: 0:00, no stars, no hint request; the hearts and the
+  // level counter stay.
+  void clearForReplay();
 
  private:
   enum class Level { Kept, First };
   enum class Hint { Kept, Cleared };
-  // The clock at minutes:00, no stars, full hearts, the level and the hint request as asked; one flush.
-  void start(int minutes, Level level, Hint hint);
+  enum class Hearts { Kept, Full };
+  // The clock at minutes:00, no stars, the hearts, level and hint request as asked; one flush.
+  void start(int minutes, Level level, Hint hint, Hearts hearts = Hearts::Full);
   void setInt(const char* key, int value);
   void flush();
 

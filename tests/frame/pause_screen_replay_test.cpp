@@ -127,26 +127,41 @@ TEST_F(PauseReplayTest, EachModeStartsAgainFromItsStartWithFullHearts) {
   }
 }
 
-TEST_F(PauseReplayTest, ModeCodeWithoutASceneChangesNothing) {
+// Nothing to go to: the run keys are cleared as every Replay clears them first, and the pause flag, but the
+// level stays under the open popup with its clock stopped, its hearts and level kept.
+TEST_F(PauseReplayTest, ModeCodeWithoutASceneClearsTheRunKeysAndThePauseFlagOnly) {
   for (int code : {0, 13}) {
     SCOPED_TRACE(code);
     game_state::reset();
     openMidRun(code);
     test::CapturedLog log;
     tap(pause->Replay_Item);
-    h.advance(1);
-    EXPECT_EQ(h.layer(), owner.get());
-    EXPECT_EQ(panel_test::childOf<PauseScreen>(panel), pause);
-    EXPECT_TRUE(Pause_Screen_Active);
-    EXPECT_EQ(stored(keys::kTimeChallengeS), kMidRun.seconds);
-    EXPECT_EQ(stored(keys::kTimeChallengeM), kMidRun.minutes);
-    EXPECT_EQ(stored(keys::kTimeChallengeStar), kMidRun.stars);
+    EXPECT_FALSE(Pause_Screen_Active);
+    EXPECT_EQ(stored(keys::kTimeChallengeS), 0);
+    EXPECT_EQ(stored(keys::kTimeChallengeM), 0);
+    EXPECT_EQ(stored(keys::kTimeChallengeStar), 0);
+    EXPECT_FALSE(h.settings().getBool(keys::kTimeChallengeHintOn));
+    EXPECT_FALSE(h.settings().hasUnflushedChanges());
     EXPECT_EQ(stored(keys::kTimeChallengeLevel), kMidRun.level);
     EXPECT_EQ(stored(keys::kTimeChallengeHeart), kMidRun.hearts);
-    EXPECT_TRUE(h.settings().getBool(keys::kTimeChallengeHintOn));
     EXPECT_EQ(Pass_View_No, 5);
+    EXPECT_EQ(Shape_Time_Which_Level, 3);
+    EXPECT_EQ(Path_TimeChallenge_View[0], 7);
+    EXPECT_EQ(Sub_TimeChallenge_View[0], 1);
     EXPECT_EQ(plays(kClick), 1);
     EXPECT_TRUE(log.has(LogLevel::Warning, "no scene to replay"));
+
+    h.advance(2);
+    EXPECT_EQ(h.layer(), owner.get());
+    EXPECT_EQ(panel_test::childOf<PauseScreen>(panel), pause);
+    EXPECT_EQ(stored(keys::kTimeChallengeS), 0) << "the clock stays stopped";
+    EXPECT_EQ(plays("timer.mp3"), 0);
+
+    // The popup still works: Play goes back to the level, whose clock counts on from the cleared keys.
+    tap(pause->Play_Item);
+    EXPECT_EQ(panel_test::childOf<PauseScreen>(panel), nullptr);
+    h.advance(1.05);
+    EXPECT_EQ(clock(), "0 :01");
   }
 }
 

@@ -87,11 +87,13 @@ TEST_F(RunStateTest, NamedStartsWriteTheRunKeysAndFlushThem) {
     int minutes;
     int level;
     bool hint;
+    int hearts;
   };
   const std::vector<Case> cases = {
-      {"new run", &RunState::startNewRun, 0, 1, false},
-      {"replay", &RunState::startReplay, 0, 6, false},              // the level counter stays
-      {"lightning run", &RunState::startLightningRun, 1, 1, true},  // the hint request stays
+      {"new run", &RunState::startNewRun, 0, 1, false, RunState::kFullHearts},
+      {"replay", &RunState::startReplay, 0, 6, false, RunState::kFullHearts},              // the level counter stays
+      {"lightning run", &RunState::startLightningRun, 1, 1, true, RunState::kFullHearts},  // the hint request stays
+      {"cleared for a replay", &RunState::clearForReplay, 0, 6, false, 0},                 // so do the hearts
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -107,7 +109,7 @@ TEST_F(RunStateTest, NamedStartsWriteTheRunKeysAndFlushThem) {
     EXPECT_EQ(saved.getInt(keys::kTimeChallengeS), 0);
     EXPECT_EQ(saved.getInt(keys::kTimeChallengeStar), 0);
     EXPECT_EQ(saved.getInt(keys::kTimeChallengeLevel), c.level);
-    EXPECT_EQ(saved.getInt(keys::kTimeChallengeHeart), RunState::kFullHearts);
+    EXPECT_EQ(saved.getInt(keys::kTimeChallengeHeart), c.hearts);
     EXPECT_EQ(saved.getBool(keys::kTimeChallengeHintOn), c.hint);
   }
 }

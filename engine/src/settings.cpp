@@ -83,7 +83,11 @@ bool parseBool(const char* text, int& out) {
 
 }  // namespace
 
-Settings::Settings(std::string path, SettingsDisk disk) : path_(std::move(path)), disk_(std::move(disk)) { load(); }
+// The file as found is on the disk: the first second of syncs starts with the opening.
+Settings::Settings(std::string path, SettingsDisk disk)
+    : path_(std::move(path)), disk_(std::move(disk)), lastSync_(disk_.now()) {
+  load();
+}
 
 void Settings::load() {
   std::string bytes, refusal;
@@ -211,8 +215,7 @@ bool Settings::save() {
 }
 
 FileSync Settings::pacedSync() const {
-  const bool syncedLately = lastSync_ && disk_.now() - *lastSync_ < std::chrono::seconds(1);
-  return syncedLately ? FileSync::Unsynced : FileSync::Synced;
+  return disk_.now() - lastSync_ < std::chrono::seconds(1) ? FileSync::Unsynced : FileSync::Synced;
 }
 
 // Writes what the last flush left (everything, when nothing came after it).

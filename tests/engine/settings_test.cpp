@@ -352,7 +352,8 @@ TEST_F(SettingsFile, AWriteFailedAtTheReleaseIsRetriedByTheNextFlush) {
   EXPECT_FALSE(s.hasUnflushedChanges());
 }
 
-// The disk sync runs at most once a wall-clock second; save() always syncs what the disk may lack.
+// The disk sync runs at most once a wall-clock second, counted from the opening; save() always syncs what
+// the disk may lack.
 TEST_F(SettingsFile, WritesSyncAtMostOnceASecondAndSaveAlwaysSyncs) {
   enum What { Flush, Save, ChangeAndSave };
   struct Step {
@@ -361,12 +362,18 @@ TEST_F(SettingsFile, WritesSyncAtMostOnceASecondAndSaveAlwaysSyncs) {
     std::optional<FileSync> written;
   };
   const std::vector<Step> steps = {
-      {0, Flush, FileSync::Synced},  // the first write
-      {400, Flush, FileSync::Unsynced},  {999, Flush, FileSync::Unsynced},        {1000, Flush, FileSync::Synced},
-      {1200, Flush, FileSync::Unsynced}, {1300, Save, FileSync::Synced},  // nothing new, but the last write was not
-                                                                          // synced
-      {1400, Save, std::nullopt},        {1500, ChangeAndSave, FileSync::Synced}, {1600, Flush, FileSync::Unsynced},
-      {2499, Flush, FileSync::Unsynced}, {2500, Flush, FileSync::Synced},
+      {0, Flush, FileSync::Unsynced},  // the store opened at 0: the file read is on the disk
+      {400, Flush, FileSync::Unsynced},
+      {999, Flush, FileSync::Unsynced},
+      {1000, Flush, FileSync::Synced},
+      {1200, Flush, FileSync::Unsynced},
+      {1300, Save, FileSync::Synced},  // nothing new, but the last write was not
+                                       // synced
+      {1400, Save, std::nullopt},
+      {1500, ChangeAndSave, FileSync::Synced},
+      {1600, Flush, FileSync::Unsynced},
+      {2499, Flush, FileSync::Unsynced},
+      {2500, Flush, FileSync::Synced},
   };
   test::RecordedDisk disk;
   Settings s(path, disk.disk());
@@ -485,7 +492,7 @@ TEST(DirectorSettings, TicksWriteTheirFlushesAndSyncOnceASecond) {
     }
     host.advanceTicks(60);  // ticks that flush nothing write nothing
     EXPECT_EQ(disk.writes.size(), 250u);
-    EXPECT_EQ(disk.synced(), 3u);  // at 0, 1 and 2 s
+    EXPECT_EQ(disk.synced(), 2u);  // at 1 and 2 s
   }
   ASSERT_EQ(disk.writes.size(), 251u);
   EXPECT_EQ(disk.writes.back().sync, FileSync::Synced);

@@ -25,7 +25,8 @@ struct SettingsDisk {
 //
 // Writes are coalesced: while the store is held (the director holds it through each tick), a flush only
 // marks the store due, and the release writes it once, as the last flush left it. The disk sync runs at
-// most once a wall-clock second; save() always syncs (background and exit).
+// most once a wall-clock second (the first second starting when the store opens); save() always syncs
+// (background and exit).
 //
 // A key holds one type: reading it as the other type gives the default, as an absent key does. Keys are any
 // text except text containing a NUL character, which is refused with a warning.
@@ -85,7 +86,7 @@ class Settings {
   bool due_ = false;    // flushed, not written yet
   bool held_ = false;
   bool unsynced_ = false;  // the file holds a write the disk may not have yet
-  std::optional<std::chrono::steady_clock::time_point> lastSync_;
+  std::chrono::steady_clock::time_point lastSync_;
 };
 
 }  // namespace eng

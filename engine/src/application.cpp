@@ -23,13 +23,20 @@ Application::~Application() {
 Application* Application::instance() { return gRunning; }
 
 bool Application::run() {
-  if (!launched_) launched_ = applicationDidFinishLaunching();
+  if (!launched_) {
+    // The launch comes before any tick: its writes are written once, as it returns.
+    director().holdSettings();
+    launched_ = applicationDidFinishLaunching();
+    director().releaseSettings();
+  }
   return *launched_;
 }
 
 void Application::enterBackground() {
+  director().holdSettings();
   applicationDidEnterBackground();
-  director().settings().flush();
+  director().saveSettings();
+  director().releaseSettings();
 }
 
 void Application::enterForeground() { applicationWillEnterForeground(); }

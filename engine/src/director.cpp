@@ -40,20 +40,38 @@ Director::Director() {
 Director::~Director() { end(); }
 
 void Director::end() {
-  // Scenes go first, while the scheduler and the action manager their nodes talk to still exist.
+  // Scenes go first, while the scheduler and the action manager their nodes talk to still exist; what
+  // their exit hooks flush is written once, with the rest.
+  holdSettings();
   pending_ = nullptr;
   if (outgoing_) endScene(outgoing_);
   if (running_) endScene(running_);
   graveyard_.clear();
   // A clean exit keeps every write; callbacks for this engine must not reach the next one.
-  if (settings_) settings_->flush();
+  saveSettings();
+  releaseSettings();
   discardHostCallbacks();
   gExists = false;
 }
 
 Settings& Director::settings() {
-  if (!settings_) settings_ = std::make_unique<Settings>(*files_.writablePath(Settings::kFileName));
+  if (!settings_) {
+    settings_ = std::make_unique<Settings>(*files_.writablePath(Settings::kFileName), settingsDisk_);
+    if (settingsHolds_ > 0) settings_->hold();
+  }
   return *settings_;
+}
+
+void Director::holdSettings() {
+  if (settingsHolds_++ == 0 && settings_) settings_->hold();
+}
+
+void Director::releaseSettings() {
+  if (--settingsHolds_ == 0 && settings_) settings_->release();
+}
+
+void Director::saveSettings() {
+  if (settings_) settings_->save();
 }
 
 void Director::setAudio(std::unique_ptr<Audio> audio) {
@@ -168,6 +186,8 @@ void Director::applySceneChange() {
 void Director::tick() {
   if (!animating_ || inTick_) return;
   inTick_ = true;
+  // Every write of the tick lands before the next one takes input.
+  holdSettings();
   ++now_;
   scheduler_.setNow(now_);
   runHostCallbacks();
@@ -176,6 +196,7 @@ void Director::tick() {
   actions_.step(now_);
   applySceneChange();
   graveyard_.clear();
+  releaseSettings();
   inTick_ = false;
 }
 

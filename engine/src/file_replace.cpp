@@ -1,6 +1,7 @@
 #include "eng/file_replace.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -33,16 +34,24 @@ int createExclusively(const std::string& temp) {
   return -1;
 }
 
+// A write past a file-size limit (`ulimit -f`) raises SIGXFSZ, which by default ends the process; ignored,
+// the write fails with EFBIG like any other. A handler the host installed is left alone.
+void letFileSizeLimitsFailWrites() {
+  struct sigaction current {};
+  if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) ::signal(SIGXFSZ, SIG_IGN);
+}
+
 }  // namespace
 
-bool replaceFile(const std::string& path, std::string_view bytes, std::string& why) {
+bool replaceFile(const std::string& path, std::string_view bytes, std::string& why, FileSync sync) {
+  letFileSizeLimitsFailWrites();
   const std::string temp = path + ".tmp";
   const int fd = createExclusively(temp);
   if (fd < 0) {
     why = "cannot create \"" + temp + "\": " + std::strerror(errno);
     return false;
   }
-  bool done = writeAll(fd, bytes) && ::fsync(fd) == 0;
+  bool done = writeAll(fd, bytes) && (sync == FileSync::Unsynced || ::fsync(fd) == 0);
   int error = errno;
   // A full disk may show only here, when the last blocks are written out.
   if (::close(fd) != 0 && done) {

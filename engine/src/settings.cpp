@@ -28,7 +28,8 @@ struct StringWriter : pugi::xml_writer {
 
 // The store's bytes, when a regular file lies at `path`. The file is opened without following a link and
 // without blocking, so a link, a directory, a FIFO or a device there is refused (`refusal` says why) instead
-// of being read through or hanging the launch. False with an empty refusal when nothing lies there.
+// of being read through or hanging the launch; so is a file larger than any store, unread. False with an
+// empty refusal when nothing lies there.
 bool readStoreFile(const std::string& path, std::string& bytes, std::string& refusal) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
@@ -38,19 +39,24 @@ bool readStoreFile(const std::string& path, std::string& bytes, std::string& ref
       refusal = std::string("it cannot be opened: ") + std::strerror(errno);
     return false;
   }
+  auto tooLarge = [](const std::string& size) {
+    return "it holds " + size + " bytes, more than any store the game writes";
+  };
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
     refusal = "it is not a regular file";
-    ::close(fd);
-    return false;
-  }
+  else if (info.st_size > Settings::kMaxFileBytes)
+    refusal = tooLarge(std::to_string(info.st_size));
   char chunk[16384];
-  for (;;) {
+  while (refusal.empty()) {
     const ssize_t n = ::read(fd, chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) refusal = std::string("it cannot be read: ") + std::strerror(errno);
     if (n <= 0) break;
     bytes.append(chunk, static_cast<size_t>(n));
+    // It grew while being read.
+    if (static_cast<long long>(bytes.size()) > Settings::kMaxFileBytes)
+      refusal = tooLarge("over " + std::to_string(Settings::kMaxFileBytes));
   }
   ::close(fd);
   return refusal.empty();
@@ -77,7 +83,11 @@ bool parseBool(const char* text, int& out) {
 
 }  // namespace
 
-Settings::Settings(std::string path) : path_(std::move(path)) { load(); }
+// The file as found is on the disk: the first second of syncs starts with the opening.
+Settings::Settings(std::string path, SettingsDisk disk)
+    : path_(std::move(path)), disk_(std::move(disk)), lastSync_(disk_.now()) {
+  load();
+}
 
 void Settings::load() {
   std::string bytes, refusal;
@@ -161,16 +171,18 @@ void Settings::set(const std::string& key, Value value) {
     log(LogLevel::Warning, "settings: refused a key with a NUL character (\"%s...\")", key.c_str());
     return;
   }
-  auto [it, added] = values_.try_emplace(key, value);
-  if (!added && it->second.type == value.type && it->second.number == value.number) return;
-  it->second = value;
+  auto it = values_.find(key);
+  if (it != values_.end() && it->second.type == value.type && it->second.number == value.number) return;
+  // The pending write keeps what the flush marked, not what came after it.
+  if (held_ && due_ && !flushed_) flushed_ = values_;
+  values_[key] = value;
   dirty_ = true;
 }
 
-std::string Settings::serialize() const {
+std::string Settings::serialize(const Values& values) {
   pugi::xml_document doc;
   pugi::xml_node root = doc.append_child(kRootElement);
-  for (const auto& [key, value] : values_) {
+  for (const auto& [key, value] : values) {
     pugi::xml_node entry = root.append_child(value.type == Type::Bool ? kBoolElement : kIntElement);
     entry.append_attribute("key").set_value(key.c_str());
     if (value.type == Type::Bool)
@@ -184,13 +196,43 @@ std::string Settings::serialize() const {
 }
 
 bool Settings::flush() {
-  if (!dirty_) return true;
+  if (dirty_) {
+    dirty_ = false;
+    due_ = true;
+    flushed_.reset();
+  }
+  return held_ || !due_ || write(pacedSync());
+}
+
+bool Settings::release() {
+  held_ = false;
+  return !due_ || write(pacedSync());
+}
+
+bool Settings::save() {
+  flushed_.reset();
+  return !(dirty_ || due_ || unsynced_) || write(FileSync::Synced);
+}
+
+FileSync Settings::pacedSync() const {
+  return disk_.now() - lastSync_ < std::chrono::seconds(1) ? FileSync::Unsynced : FileSync::Synced;
+}
+
+// Writes what the last flush left (everything, when nothing came after it).
+bool Settings::write(FileSync sync) {
+  const bool laterChanges = flushed_.has_value();
   std::string why;
-  if (!replaceFile(path_, serialize(), why)) {
+  const bool written = disk_.replace(path_, serialize(laterChanges ? *flushed_ : values_), why, sync);
+  flushed_.reset();
+  due_ = false;
+  if (!written) {
     log(LogLevel::Error, "settings: cannot write \"%s\": %s", path_.c_str(), why.c_str());
+    dirty_ = true;
     return false;
   }
-  dirty_ = false;
+  dirty_ = laterChanges;
+  unsynced_ = sync == FileSync::Unsynced;
+  if (!unsynced_) lastSync_ = disk_.now();
   return true;
 }
 

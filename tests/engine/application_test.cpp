@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <thread>
 
 #include "eng/clock.h"
 #include "eng/director.h"
 #include "eng/headless.h"
+#include "eng/host_bridge.h"
 #include "eng/notifications.h"
+#include "recorded_disk.h"
 #include "service_fixtures.h"
 
 using namespace eng;
@@ -18,10 +21,11 @@ namespace {
 struct TestApp : Application {
   bool launchAnswer = true;
   std::vector<std::string> hooks;
-  std::function<void()> onBackground;
+  std::function<void()> onLaunch, onBackground;
 
   bool applicationDidFinishLaunching() override {
     hooks.push_back("launch");
+    if (onLaunch) onLaunch();
     return launchAnswer;
   }
   void applicationDidEnterBackground() override {
@@ -50,6 +54,25 @@ TEST_F(ApplicationTest, RunLaunchesOnceAndKeepsTheAnswer) {
   EXPECT_EQ(app.hooks, (std::vector<std::string>{"launch"}));
 }
 
+// The launch runs before any tick: its flushes are written once, as it returns.
+TEST_F(ApplicationTest, TheLaunchWritesItsFlushesOnceAsItReturns) {
+  const std::string file = dir.file(Settings::kFileName);
+  std::vector<bool> onDiskDuringTheLaunch;
+  TestApp app;
+  app.onLaunch = [&] {
+    for (const char* key : {"First_Time", "isGameLaunchFirstTime"}) {
+      director().settings().setBool(key, true);
+      director().settings().flush();
+      onDiskDuringTheLaunch.push_back(std::filesystem::exists(file));
+    }
+  };
+  ASSERT_TRUE(app.run());
+  EXPECT_EQ(onDiskDuringTheLaunch, (std::vector<bool>{false, false}));
+  Settings onDisk(file);
+  EXPECT_TRUE(onDisk.getBool("First_Time"));
+  EXPECT_TRUE(onDisk.getBool("isGameLaunchFirstTime"));
+}
+
 TEST_F(ApplicationTest, GoingToTheBackgroundRunsTheHookThenFlushesTheStore) {
   TestApp app;
   app.run();
@@ -63,6 +86,34 @@ TEST_F(ApplicationTest, GoingToTheBackgroundRunsTheHookThenFlushesTheStore) {
 
   app.enterForeground();
   EXPECT_EQ(app.hooks, (std::vector<std::string>{"launch", "background", "foreground"}));
+}
+
+// The host may end the process once in the background: the store is synced there, whatever the last sync.
+TEST_F(ApplicationTest, GoingToTheBackgroundSyncsTheStoreOnce) {
+  test::RecordedDisk disk;
+  director().setSettingsDisk(disk.disk());
+  TestApp app;
+  app.run();
+  for (int tick = 0; tick < 2; ++tick) {
+    disk.at(tick * 10);
+    postFromHost([tick] {
+      director().settings().setInt("tick", tick);
+      director().settings().flush();
+    });
+    engine.advanceTicks(1);
+  }
+  app.onBackground = [] {
+    director().settings().setBool("written by the hook", true);
+    director().settings().flush();
+  };
+  app.enterBackground();
+  ASSERT_EQ(disk.writes.size(), 3u);
+  EXPECT_EQ(disk.writes[1].sync, FileSync::Unsynced);
+  EXPECT_EQ(disk.writes[2].sync, FileSync::Synced);
+  EXPECT_TRUE(Settings(dir.file(Settings::kFileName)).getBool("written by the hook"));
+  app.onBackground = nullptr;
+  app.enterBackground();
+  EXPECT_EQ(disk.writes.size(), 3u) << "nothing left to write or sync";
 }
 
 TEST_F(ApplicationTest, TheHookDecidesWhetherTheFrameLoopStops) {

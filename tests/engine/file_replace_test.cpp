@@ -1,7 +1,10 @@
 #include "eng/file_replace.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "service_fixtures.h"
@@ -41,6 +44,20 @@ TEST_F(FileReplace, AFullDiskFailsAndKeepsTheOldFile) {
     EXPECT_FALSE(replaceFile(path, std::string(5000, 'x'), why));
   }
   EXPECT_NE(why, "");
+  EXPECT_EQ(test::readFile(path), "old");
+  EXPECT_FALSE(tempLeft());
+}
+
+// Under `ulimit -f` the write past the limit raises SIGXFSZ, whose default action ends the process.
+TEST_F(FileReplace, AFileSizeLimitFailsTheWriteInsteadOfEndingTheProcess) {
+  test::writeFile(path, "old");
+  EXPECT_EXIT(
+      {
+        test::FileSizeLimit limit(100);
+        const bool replaced = replaceFile(path, std::string(5000, 'x'), why);
+        _exit(replaced ? 1 : why == std::strerror(EFBIG) ? 0 : 2);
+      },
+      ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(test::readFile(path), "old");
   EXPECT_FALSE(tempLeft());
 }

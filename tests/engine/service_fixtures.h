@@ -72,27 +72,34 @@ class CapturedLog {
   std::vector<Line> lines_;
 };
 
-// While it lives, no file this process writes can grow past `bytes`: the write that would fails (EFBIG), as
-// on a full disk. Pipes and terminals are not limited, so the test's own output still flows.
-class FullDisk {
+// While it lives, no file this process writes can grow past `bytes`, as under `ulimit -f`. Pipes and
+// terminals are not limited, so the test's own output still flows. The signal such a write raises keeps the
+// disposition given (the default one ends the process, as it would end a game started under the limit).
+class FileSizeLimit {
  public:
-  explicit FullDisk(rlim_t bytes = 256) {
+  explicit FileSizeLimit(rlim_t bytes, void (*onSignal)(int) = SIG_DFL) {
     getrlimit(RLIMIT_FSIZE, &old_);
-    previous_ = signal(SIGXFSZ, SIG_IGN);
+    previous_ = signal(SIGXFSZ, onSignal);
     rlimit cut = old_;
     cut.rlim_cur = bytes;
     if (setrlimit(RLIMIT_FSIZE, &cut) != 0) throw std::runtime_error("setrlimit failed");
   }
-  ~FullDisk() {
+  ~FileSizeLimit() {
     setrlimit(RLIMIT_FSIZE, &old_);
     signal(SIGXFSZ, previous_);
   }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
  private:
   rlimit old_{};
   void (*previous_)(int) = SIG_DFL;
+};
+
+// While it lives, a write that would grow a file past `bytes` fails (EFBIG), as on a full disk.
+class FullDisk : public FileSizeLimit {
+ public:
+  explicit FullDisk(rlim_t bytes = 256) : FileSizeLimit(bytes, SIG_IGN) {}
 };
 
 // Sets (or, with nothing, unsets) an environment variable and puts the old value back afterwards.

@@ -12,9 +12,12 @@
 #include <filesystem>
 #include <future>
 #include <map>
+#include <optional>
 
 #include "eng/director.h"
 #include "eng/headless.h"
+#include "eng/host_bridge.h"
+#include "recorded_disk.h"
 #include "service_fixtures.h"
 
 using namespace eng;
@@ -293,6 +296,207 @@ TEST_F(SettingsFile, HostileFilesLoadEmptyOrPartialWithoutACrash) {
     for (size_t at = rewritten.find("key="); at != std::string::npos; at = rewritten.find("key=", at + 1)) ++entries;
     EXPECT_EQ(entries, c.ints.size() + c.bools.size() + 1);
   }
+}
+
+TEST_F(SettingsFile, AHeldStoreWritesWhatItsLastFlushLeftOnceWhenReleased) {
+  test::RecordedDisk disk;
+  Settings s(path, disk.disk());
+  s.hold();
+  for (int level = 1; level <= 3; ++level) {
+    s.setInt("level", level);
+    EXPECT_TRUE(s.flush());
+  }
+  s.setInt("after the last flush", 1);
+  EXPECT_TRUE(disk.writes.empty());
+  EXPECT_FALSE(exists(""));
+  EXPECT_TRUE(s.release());
+  ASSERT_EQ(disk.writes.size(), 1u);
+  EXPECT_EQ(Settings(path).getInt("level"), 3);
+  EXPECT_EQ(Settings(path).getInt("after the last flush"), 0);
+  EXPECT_TRUE(s.hasUnflushedChanges());
+
+  s.hold();
+  EXPECT_TRUE(s.release());
+  EXPECT_EQ(disk.writes.size(), 1u) << "a hold without a flush writes nothing";
+  EXPECT_TRUE(s.flush());
+  EXPECT_EQ(disk.writes.size(), 2u) << "a store not held writes at once";
+  EXPECT_EQ(Settings(path).getInt("after the last flush"), 1);
+  EXPECT_FALSE(s.hasUnflushedChanges());
+}
+
+TEST_F(SettingsFile, AWriteFailedAtTheReleaseIsRetriedByTheNextFlush) {
+  test::RecordedDisk disk;
+  Settings s(path, disk.disk());
+  disk.refuse = true;
+  s.hold();
+  s.setInt("stars", 3);
+  s.flush();
+  s.setInt("later", 1);
+  {
+    test::CapturedLog log;
+    EXPECT_FALSE(s.release());
+    EXPECT_TRUE(log.has(LogLevel::Error, "cannot write"));
+  }
+  EXPECT_TRUE(s.hasUnflushedChanges());
+  EXPECT_EQ(s.getInt("stars"), 3);
+  disk.refuse = false;
+  s.hold();
+  EXPECT_TRUE(s.release());
+  EXPECT_EQ(disk.writes.size(), 1u) << "no retry until something is flushed";
+  s.hold();
+  s.flush();
+  EXPECT_TRUE(s.release());
+  EXPECT_EQ(disk.writes.size(), 2u);
+  EXPECT_EQ(Settings(path).getInt("stars"), 3);
+  EXPECT_EQ(Settings(path).getInt("later"), 1);
+  EXPECT_FALSE(s.hasUnflushedChanges());
+}
+
+// The disk sync runs at most once a wall-clock second, counted from the opening; save() always syncs what
+// the disk may lack.
+TEST_F(SettingsFile, WritesSyncAtMostOnceASecondAndSaveAlwaysSyncs) {
+  enum What { Flush, Save, ChangeAndSave };
+  struct Step {
+    int ms;
+    What what;
+    std::optional<FileSync> written;
+  };
+  const std::vector<Step> steps = {
+      {0, Flush, FileSync::Unsynced},  // the store opened at 0: the file read is on the disk
+      {400, Flush, FileSync::Unsynced},
+      {999, Flush, FileSync::Unsynced},
+      {1000, Flush, FileSync::Synced},
+      {1200, Flush, FileSync::Unsynced},
+      {1300, Save, FileSync::Synced},  // nothing new, but the last write was not
+                                       // synced
+      {1400, Save, std::nullopt},
+      {1500, ChangeAndSave, FileSync::Synced},
+      {1600, Flush, FileSync::Unsynced},
+      {2499, Flush, FileSync::Unsynced},
+      {2500, Flush, FileSync::Synced},
+  };
+  test::RecordedDisk disk;
+  Settings s(path, disk.disk());
+  int changedAt = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.ms);
+    disk.at(step.ms);
+    const size_t before = disk.writes.size();
+    if (step.what != Save) s.setInt("at", changedAt = step.ms);
+    EXPECT_TRUE(step.what == Flush ? s.flush() : s.save());
+    ASSERT_EQ(disk.writes.size(), before + (step.written ? 1 : 0));
+    if (step.written) {
+      EXPECT_EQ(disk.writes.back().sync, *step.written);
+    }
+    EXPECT_EQ(Settings(path).getInt("at"), changedAt);
+  }
+}
+
+namespace {
+
+// A store of exactly `size` bytes that holds level 4, padded with a comment.
+std::string paddedStore(size_t size) {
+  const std::string head = "<?xml version=\"1.0\"?><settings><int key=\"level\" value=\"4\"/><!--";
+  const std::string tail = "--></settings>";
+  return head + std::string(size - head.size() - tail.size(), 'x') + tail;
+}
+
+}  // namespace
+
+TEST_F(SettingsFile, AStoreFarLargerThanTheGameWritesIsMovedAsideUnread) {
+  struct Case {
+    const char* name;
+    long long size;
+    bool sparse;  // a hole of that size, as `truncate -s` leaves
+    bool keptAside;
+  };
+  const Case cases[] = {
+      {"a store at the limit", Settings::kMaxFileBytes, false, false},
+      {"a store one byte over it", Settings::kMaxFileBytes + 1, false, true},
+      {"a 20 GB sparse file", 20LL << 30, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir caseDir;
+    const std::string file = caseDir.file(Settings::kFileName);
+    test::writeFile(file, c.sparse ? "" : paddedStore(static_cast<size_t>(c.size)));
+    if (c.sparse) fs::resize_file(file, static_cast<uintmax_t>(c.size));
+    test::CapturedLog log;
+    Settings s(file);
+    EXPECT_EQ(s.getInt("level"), c.keptAside ? 0 : 4);
+    EXPECT_EQ(fs::exists(file + ".corrupt-1"), c.keptAside);
+    EXPECT_EQ(fs::exists(file), !c.keptAside);
+    if (c.keptAside) {
+      EXPECT_EQ(fs::file_size(file + ".corrupt-1"), static_cast<uintmax_t>(c.size));
+      ASSERT_EQ(log.lines().size(), 1u);
+      EXPECT_TRUE(log.has(LogLevel::Warning, "holds " + std::to_string(c.size) + " bytes, more than any store"))
+          << log.lines()[0].text;
+    } else {
+      EXPECT_TRUE(log.lines().empty());
+    }
+  }
+}
+
+// Outside a tick a flush writes at once; inside one, every flush waits for the tick's end and the store is
+// written once, as the tick's last flush left it, before the next tick takes input.
+TEST(DirectorSettings, FlushesWithinATickAreWrittenWhenTheTickEnds) {
+  for (const bool openedInTheTick : {false, true}) {
+    SCOPED_TRACE(openedInTheTick ? "store opened in the tick" : "store opened before it");
+    test::TempDir dir;
+    const std::string file = dir.file(Settings::kFileName);
+    {
+      HeadlessHost host;
+      director().files().setWritableDirectory(dir.path());
+      if (!openedInTheTick) {
+        director().settings().setInt("level", 1);
+        ASSERT_TRUE(director().settings().flush());
+        EXPECT_EQ(Settings(file).getInt("level"), 1);
+      }
+      std::vector<int> seenDuringTheTick;
+      postFromHost([&] {
+        for (int level = 2; level <= 4; ++level) {
+          director().settings().setInt("level", level);
+          EXPECT_TRUE(director().settings().flush());
+          seenDuringTheTick.push_back(Settings(file).getInt("level"));
+        }
+        director().settings().setInt("unflushed", 1);
+      });
+      host.advanceTicks(1);
+      const int before = openedInTheTick ? 0 : 1;
+      EXPECT_EQ(seenDuringTheTick, (std::vector<int>{before, before, before}));
+      EXPECT_EQ(Settings(file).getInt("level"), 4);
+      EXPECT_EQ(Settings(file).getInt("unflushed"), 0);
+      EXPECT_TRUE(director().settings().hasUnflushedChanges());
+    }
+    EXPECT_EQ(Settings(file).getInt("unflushed"), 1) << "the end keeps every write";
+  }
+}
+
+// A screen that flushes every tick while the wall clock moves 10 ms a tick: one write a tick, a sync once a
+// wall-clock second, and the end syncs the last write.
+TEST(DirectorSettings, TicksWriteTheirFlushesAndSyncOnceASecond) {
+  test::TempDir dir;
+  test::RecordedDisk disk;
+  {
+    HeadlessHost host;
+    director().files().setWritableDirectory(dir.path());
+    director().setSettingsDisk(disk.disk());
+    for (int tick = 0; tick < 250; ++tick) {
+      disk.at(tick * 10);
+      postFromHost([tick] {
+        director().settings().setInt("tick", tick);
+        director().settings().flush();
+        director().settings().flush();
+      });
+      host.advanceTicks(1);
+    }
+    host.advanceTicks(60);  // ticks that flush nothing write nothing
+    EXPECT_EQ(disk.writes.size(), 250u);
+    EXPECT_EQ(disk.synced(), 2u);  // at 1 and 2 s
+  }
+  ASSERT_EQ(disk.writes.size(), 251u);
+  EXPECT_EQ(disk.writes.back().sync, FileSync::Synced);
+  EXPECT_EQ(Settings(dir.file(Settings::kFileName)).getInt("tick"), 249);
 }
 
 TEST(DirectorSettings, TheStoreLivesInTheWritableDirectoryAndAnEndingEngineFlushesIt) {

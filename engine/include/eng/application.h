@@ -17,9 +17,11 @@ class Application {
   // The application that exists, or null.
   static Application* instance();
 
-  // Calls the launch hook the first time and returns its answer; later calls return the same answer.
+  // Calls the launch hook the first time and returns its answer; later calls return the same answer. The
+  // store is written once, when the hook returns.
   bool run();
-  // The background hook, then the settings store is flushed (the host may end the process from here on).
+  // The background hook, then the settings store is saved and synced to the disk (the host may end the
+  // process from here on).
   void enterBackground();
   void enterForeground();
   // Asks the host activity to open a link; false when the host has no way to.

@@ -76,6 +76,14 @@ class Director {
   Notifications& notifications() { return notifications_; }
   // Opened on first use, in the writable directory.
   Settings& settings();
+  // How a store opened from now on reaches the disk (tests put their own clock and writes).
+  void setSettingsDisk(SettingsDisk disk) { settingsDisk_ = std::move(disk); }
+  // While held (through every tick, and by the application through its launch and background hooks), the
+  // store's flushes are written once, when the last hold ends; holds nest.
+  void holdSettings();
+  void releaseSettings();
+  // Writes every change the store's file lacks and syncs it to the disk (background and exit).
+  void saveSettings();
   // A recording one until a backend installs its own; null restores that default.
   Audio& audio() { return *audio_; }
   void setAudio(std::unique_ptr<Audio> audio);
@@ -95,7 +103,7 @@ class Director {
 
  private:
   Director();
-  // Ends the scenes, flushes the store and drops waiting host callbacks; safe to call twice.
+  // Ends the scenes, saves the store and drops waiting host callbacks; safe to call twice.
   void end();
   struct InputEvent {
     bool backKey;
@@ -129,6 +137,8 @@ class Director {
   Files files_{assets_};
   Notifications notifications_;
   std::unique_ptr<Settings> settings_;
+  SettingsDisk settingsDisk_;
+  int settingsHolds_ = 0;
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<HostBridge> hostBridge_;
   std::unique_ptr<SdlRenderer> pictureRenderer_;

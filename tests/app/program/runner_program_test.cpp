@@ -288,6 +288,36 @@ TEST_F(RunnerProgram, HeadlessWithoutAScriptRunsFiveSecondsAndSavesTheStore) {
   EXPECT_TRUE(std::filesystem::exists(data_.file("UserDefault.xml"))) << "the game's first launch writes its store";
 }
 
+// A store far larger than any the game writes (a 20 GB sparse file) is set aside unread, every launch.
+TEST_F(RunnerProgram, AHugeStoreIsSetAsideAndTheGameStartsOnAFreshOne) {
+  const std::uintmax_t huge = std::uintmax_t{20} << 30;
+  const std::string store = data_.file("UserDefault.xml");
+  writeFile(store, "");
+  std::filesystem::resize_file(store, huge);
+  const ProgramRun run = headless({"--seconds", "1"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(has(run.output, "UserDefault.xml.corrupt-1")) << run.output;
+  EXPECT_EQ(std::filesystem::file_size(data_.file("UserDefault.xml.corrupt-1")), huge);
+  EXPECT_TRUE(has(test::readFile(store), "key=\"isGameLaunchFirstTime\" value=\"true\"")) << "a fresh store";
+}
+
+// Under `ulimit -f` the store's write fails as a write: logged, the old store kept whole, the run played out.
+TEST_F(RunnerProgram, AStoreWriteRefusedByAFileSizeLimitKeepsTheOldStore) {
+  const std::string old =
+      "<?xml version=\"1.0\"?>\n<settings>\n  <int key=\"Bunch1_Child_4\" value=\"9\" />\n</settings>\n";
+  writeFile(data_.file("UserDefault.xml"), old);
+  ProgramRun run;
+  {
+    test::FileSizeLimit limit(4096);  // the first launch's store is larger
+    run = headless({"--seconds", "1"});
+  }
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(has(run.output, "cannot write")) << run.output;
+  EXPECT_TRUE(has(run.output, "headless: 1 s of game time")) << run.output;
+  EXPECT_EQ(test::readFile(data_.file("UserDefault.xml")), old);
+  EXPECT_FALSE(std::filesystem::exists(data_.file("UserDefault.xml.tmp")));
+}
+
 TEST_F(RunnerProgram, BadOptionsPrintTheUsage) {
   const std::vector<std::vector<std::string>> cases = {
       {"--no-such-option"}, {"--seconds", "soon"}, {"--seconds", "1e18"}, {"--seed"}, {"--headless", "extra"}};

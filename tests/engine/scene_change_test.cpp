@@ -193,10 +193,9 @@ TEST_F(SceneChange, AReplaceInTheMiddleOfOneTouchOrBackKeyReachesNoOneAfterIt) {
 
 // The back key at every tick around a timer's replace: before and in its tick the back key leaves and the
 // timer never runs; after it, the timer's screen is there and takes the back key.
-struct BackAroundATimer : SceneChange, ::testing::WithParamInterface<int> {};
+struct BackAroundATimer : SceneChange, test::TickSweep {};
 
 TEST_P(BackAroundATimer, OneOfThemLeavesAndTheOtherNeverRuns) {
-  const int offset = GetParam();
   bool timerRan = false;
   int firstBacks = 0, thirdBacks = 0;
   first->setBackKeyEnabled(true);
@@ -213,9 +212,9 @@ TEST_P(BackAroundATimer, OneOfThemLeavesAndTheOtherNeverRuns) {
         replaceWith(third)();
       },
       1.0);
-  h.backInTick(ticksFor(1.0) + offset);
+  h.backInTick(ticksFor(1.0) + offset());
   h.advance(0.5);
-  if (offset <= 0) {
+  if (inputFirst()) {
     EXPECT_EQ(h.layer(), second.get());
     EXPECT_FALSE(timerRan);
     EXPECT_EQ(firstBacks, 1);

@@ -9,6 +9,7 @@
 #include "frame/game_state.h"
 #include "frame/layout.h"
 #include "frame/mode_table.h"
+#include "frame/node_building.h"
 #include "frame/run_state.h"
 #include "frame/settings_keys.h"
 #include "frame/star_sums.h"
@@ -111,10 +112,10 @@ void LevelCompleted_GlimberyQuest::EarnTotalStars() {
   const int percent = percentOf(*rule, Total_Stars);
 
   Bar->runAction(progressFromTo(kBarFills, 0, static_cast<float>(percent)));
-  Ref<Label> percentLabel = Label::create(textf("%d %s", percent, "%"), "Arial", 30);
-  percentLabel->setPosition(730 * POSX, 295 * POSY);
-  addChild(percentLabel, kPercentZ);
-  Percent_Label = percentLabel;
+  if (Label* percentLabel = nodes::adopt(this, Label::create(textf("%d %s", percent, "%"), "Arial", 30), kPercentZ)) {
+    percentLabel->setPosition(730 * POSX, 295 * POSY);
+    Percent_Label = percentLabel;
+  }
   Total_Label = popup::addLabel(Star_Image, textf("%d/%d", Total_Stars, kStarsPerLevel * levels), 25, 0, -60);
 }
 

@@ -33,6 +33,7 @@ void Director::destroy() {
 }
 
 Director::Director() {
+  touch_.setHalted([this] { return isReplacing(); });
   setAudio(nullptr);
   setHostBridge(nullptr);
 }
@@ -106,9 +107,17 @@ void Director::runWithScene(Ref<Scene> scene) {
 void Director::replaceScene(Ref<Scene> scene) { replaceScene(std::move(scene), 0); }
 
 void Director::replaceScene(Ref<Scene> scene, double fadeSeconds) {
-  if (!scene) return;
+  // The first request wins: a later one (a timer after the back key, a second finger) would run a screen
+  // for a state the first one has already left.
+  if (!scene || pending_) return;
   pending_ = std::move(scene);
   pendingFade_ = fadeSeconds;
+}
+
+bool Director::isLeaving(const Node& node) const {
+  const Node* root = &node;
+  while (root->parent()) root = root->parent();
+  return root == outgoing_.get() || (pending_ && root == running_.get());
 }
 
 float Director::fadeDarkness() const {
@@ -140,7 +149,8 @@ void Director::deliverInput() {
   while (!input_.empty()) {
     InputEvent e = input_.front();
     input_.pop_front();
-    if (isFading()) continue;  // touch and keys are suspended for the whole fade
+    // Touch and keys are suspended for the whole fade, and the scene being replaced takes none.
+    if (isFading() || isReplacing()) continue;
     if (e.backKey)
       deliverBackKey();
     else
@@ -160,7 +170,7 @@ void Director::deliverBackKey() {
   if (!running_) return;
   std::vector<Ref<Layer>> layers;
   collectBackKeyLayers(running_, layers);
-  for (auto it = layers.rbegin(); it != layers.rend(); ++it)
+  for (auto it = layers.rbegin(); it != layers.rend() && !isReplacing(); ++it)
     if ((*it)->isRunning() && (*it)->isBackKeyEnabled()) (*it)->onBackKey();
 }
 
@@ -192,7 +202,7 @@ void Director::tick() {
   scheduler_.setNow(now_);
   runHostCallbacks();
   deliverInput();
-  scheduler_.runDue(now_);
+  scheduler_.runDue(now_, [this](const Node& owner) { return isLeaving(owner); });
   actions_.step(now_);
   applySceneChange();
   graveyard_.clear();

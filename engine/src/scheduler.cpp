@@ -74,7 +74,7 @@ void Scheduler::setActive(const Node* owner, bool active) {
   }
 }
 
-void Scheduler::runDue(int64_t now) {
+void Scheduler::runDue(int64_t now, const Hold& held) {
   now_ = now;
   // Timers scheduled by a callback of this tick are due later, so a snapshot of the count is enough.
   const size_t count = timers_.size();
@@ -87,6 +87,7 @@ void Scheduler::runDue(int64_t now) {
   for (auto& t : due) {
     // An earlier callback of this tick may have ended or paused it.
     if (t->cancelled || !t->active || t->due > now) continue;
+    if (held && t->owner && held(*t->owner)) continue;
     Ref<Node> keepOwner(t->owner);
     std::function<void()> fn = t->fn;
     if (t->callsLeft != kRepeatForever && --t->callsLeft == 0) {

@@ -62,6 +62,7 @@ void TouchDispatcher::dispatch(TouchPhase phase, int id, Vec2 location, Vec2 loc
   if (phase == TouchPhase::Began) {
     std::vector<Targeted> snapshot = targeted_;
     for (const Targeted& t : snapshot) {
+      if (!mayAsk(phase)) break;
       if (!isTargeted(t.handler)) continue;
       if (!t.handler->onTouchBegan(*touch)) continue;
       if (isTargeted(t.handler)) claims_.push_back({t.handler, id, t.swallows});
@@ -78,7 +79,7 @@ void TouchDispatcher::dispatch(TouchPhase phase, int id, Vec2 location, Vec2 loc
       swallowed = swallowed || c.swallows;
       bool stillThere = std::any_of(claims_.begin(), claims_.end(),
                                     [&](const Claim& k) { return k.handler == c.handler && k.touchId == id; });
-      if (!stillThere) continue;
+      if (!stillThere || !mayAsk(phase)) continue;
       if (phase == TouchPhase::Moved)
         c.handler->onTouchMoved(*touch);
       else if (phase == TouchPhase::Ended)
@@ -103,7 +104,7 @@ void TouchDispatcher::deliverStandard(TouchPhase phase, Touch& touch) {
   std::vector<Layer*> snapshot = standard_;
   for (Layer* layer : snapshot) {
     // A receiver may switch itself or another off (or go away) from inside its handler.
-    if (!hasStandard(layer)) continue;
+    if (!hasStandard(layer) || !mayAsk(phase)) continue;
     Ref<Layer> keep(layer);
     switch (phase) {
       case TouchPhase::Began: layer->touchesBegan(set); break;

@@ -51,7 +51,7 @@ TEST(Director, ReplaceTakesEffectAtTheEndOfTheTick) {
   (void)raw;
 }
 
-TEST(Director, FadeRunsBothScenesAndSuspendsTouch) {
+TEST(Director, FadeRunsOnlyTheNewScenesTimersAndSuspendsTouch) {
   test::Harness h;
   Ref<Tracked> oldLayer{new Tracked}, newLayer{new Tracked};
   int oldTicks = 0, newTicks = 0, taps = 0;
@@ -75,8 +75,7 @@ TEST(Director, FadeRunsBothScenesAndSuspendsTouch) {
   h.advance(0.5);
   EXPECT_FALSE(director().isFading());
   EXPECT_EQ(oldLayer->exited, 1);
-  EXPECT_GE(oldTicks, 59);
-  EXPECT_LE(oldTicks, 60);
+  EXPECT_EQ(oldTicks, 0);  // on its way out from the request on
   EXPECT_GE(newTicks, 60);
   h.tap({512, 384});
   EXPECT_EQ(taps, 1);

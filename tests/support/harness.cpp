@@ -71,4 +71,14 @@ void Harness::back() {
   host_.advanceTicks(1);
 }
 
+void Harness::backInTick(int64_t ticks) {
+  host_.advanceTicks(ticks - 1);
+  back();
+}
+
+void Harness::tapReleasedInTick(const eng::Node* node, int64_t ticks) {
+  host_.advanceTicks(ticks - 2);
+  tap(node);
+}
+
 }  // namespace test

@@ -36,6 +36,10 @@ class Harness {
   void drag(eng::Vec2 from, eng::Vec2 to, double seconds);
   void drag(const eng::Node* from, eng::Vec2 to, double seconds);
   void back();
+  // Input that lands in the tick `ticks` from now (1: the next tick), for sweeps over the ticks around a
+  // delayed change: the back key, or the release of a tap whose press lands in the tick before (ticks >= 2).
+  void backInTick(int64_t ticks);
+  void tapReleasedInTick(const eng::Node* node, int64_t ticks);
 
   // The centre of a node's box in design units.
   static eng::Vec2 centerOf(const eng::Node* node);

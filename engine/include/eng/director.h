@@ -23,7 +23,9 @@ class SdlRenderer;
 
 // Owns the running scene, the frame loop and the services. One tick, in order: run the host callbacks and
 // deliver queued input; run due timers; step actions; apply a pending scene change; release nodes removed
-// during the tick; draw.
+// during the tick; draw. The first replace asked for in a tick wins, and from that moment the scene it
+// replaces is leaving: it runs no timers and takes no input or back key, though its actions go on and it
+// draws until it is gone (the end of the tick, or of the fade).
 class Director {
  public:
   static constexpr Size kDesignSize{1024, 768};
@@ -41,11 +43,16 @@ class Director {
   Vec2 designToWindow(Vec2 design) const;
 
   void runWithScene(Ref<Scene> scene);
-  // Takes effect at the end of the tick.
+  // Takes effect at the end of the tick; a later request in the same tick is ignored.
   void replaceScene(Ref<Scene> scene);
-  // The outgoing scene goes dark over the first half, the new one brightens over the second. Both run
-  // meanwhile; touch is suspended; the outgoing scene is released when the fade ends.
+  // The outgoing scene goes dark over the first half, the new one brightens over the second. Both run their
+  // actions meanwhile, only the new one its timers; touch is suspended; the outgoing scene is released when
+  // the fade ends.
   void replaceScene(Ref<Scene> scene, double fadeSeconds);
+  // A replace has been asked for and applies at the end of this tick.
+  bool isReplacing() const { return pending_ != nullptr; }
+  // The node is in a scene on its way out (replaced this tick, or fading out).
+  bool isLeaving(const Node& node) const;
   Scene* runningScene() const { return running_; }
   Scene* outgoingScene() const { return outgoing_; }
   bool isFading() const { return outgoing_ != nullptr; }

@@ -35,7 +35,9 @@ class Scheduler {
   }
   void unscheduleGlobal(const TimerKey& key) { unschedule(nullptr, key); }
 
-  void runDue(int64_t now);
+  // Timers of an owner that `held` names wait (a scene on its way out runs none); global ones always run.
+  using Hold = std::function<bool(const Node&)>;
+  void runDue(int64_t now, const Hold& held = nullptr);
   void setNow(int64_t now) { now_ = now; }
   size_t timerCount() const { return timers_.size(); }
 

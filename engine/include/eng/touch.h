@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,9 @@ class TouchDispatcher {
   bool hasStandard(const Layer* layer) const;
 
   void dispatch(TouchPhase phase, int id, Vec2 location, Vec2 locationInView);
+  // While `halted` says so (the screen is being replaced), no handler or receiver is asked anything but a
+  // cancel, even in the middle of one touch's delivery.
+  void setHalted(std::function<bool()> halted) { halted_ = std::move(halted); }
   // Ends every touch in progress (a scene change or a fade drops them).
   void cancelAll();
 
@@ -63,6 +67,7 @@ class TouchDispatcher {
   };
   Touch* touchFor(int id);
   bool isTargeted(const TargetedTouchHandler* handler) const;
+  bool mayAsk(TouchPhase phase) const { return phase == TouchPhase::Cancelled || !halted_ || !halted_(); }
   void deliverStandard(TouchPhase phase, Touch& touch);
 
   std::vector<Targeted> targeted_;  // sorted: priority ascending, then newest first
@@ -70,6 +75,7 @@ class TouchDispatcher {
   std::vector<Claim> claims_;
   std::vector<std::unique_ptr<Touch>> touches_;
   uint64_t nextOrder_ = 0;
+  std::function<bool()> halted_;
 };
 
 }  // namespace eng

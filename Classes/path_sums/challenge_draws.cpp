@@ -11,7 +11,7 @@ namespace {
 
 // One of the bank entries the list does not hold, each as likely.
 template <class List>
-int drawAmongOthers(const List& taken, const RandomSource& random) {
+int drawAmongOthers(const List& taken, const rules::RandomSource& random) {
   std::vector<int> free;
   for (int entry = 1; entry <= kBankEntries; ++entry) {
     if (std::find(taken.begin(), taken.end(), entry) == taken.end()) free.push_back(entry);
@@ -24,7 +24,7 @@ bool hasFreePlace(const ShownEntries& history) { return std::find(history.begin(
 
 }  // namespace
 
-int drawLightningEntry(ShownEntries& history, const RandomSource& random) {
+int drawLightningEntry(ShownEntries& history, const rules::RandomSource& random) {
   if (!hasFreePlace(history)) history.fill(0);
   const int entry = drawAmongOthers(history, random);
   *std::find(history.begin(), history.end(), 0) = entry;
@@ -32,7 +32,7 @@ int drawLightningEntry(ShownEntries& history, const RandomSource& random) {
   return entry;
 }
 
-int drawRoundEntry(RoundEntries& rounds, int round, const RandomSource& random) {
+int drawRoundEntry(RoundEntries& rounds, int round, const rules::RandomSource& random) {
   if (round < 1 || round > static_cast<int>(rounds.size())) round = 1;
   const std::vector<int> earlier(rounds.begin(), rounds.begin() + (round - 1));
   const int entry = drawAmongOthers(earlier, random);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "path_sums/random_source.h"
+#include "frame/random_source.h"
 
 namespace path_rules {
 
@@ -16,10 +16,10 @@ using RoundEntries = std::array<int, 3>;
 // free place; a history left with no free place is emptied, so from an empty history twenty draws show
 // every entry once. A history that arrives full is emptied before the draw; numbers in it that are no bank
 // entry are not entries shown.
-int drawLightningEntry(ShownEntries& history, const RandomSource& random);
+int drawLightningEntry(ShownEntries& history, const rules::RandomSource& random);
 
 // The bank entry of time-challenge round 1..3 (any other round reads as 1): one not played in the run's
 // earlier rounds, each as likely; it is stored for the round.
-int drawRoundEntry(RoundEntries& rounds, int round, const RandomSource& random);
+int drawRoundEntry(RoundEntries& rounds, int round, const rules::RandomSource& random);
 
 }  // namespace path_rules

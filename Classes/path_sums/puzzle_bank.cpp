@@ -65,7 +65,7 @@ bool isRandomEntry(int entry) {
   }
 }
 
-std::optional<PathPuzzle> bankEntry(int entry, const RandomSource& random) {
+std::optional<PathPuzzle> bankEntry(int entry, const rules::RandomSource& random) {
   if (entry < 1 || entry > kBankEntries) return std::nullopt;
   PathPuzzle puzzle = kBank[entry - 1];
   if (isRandomEntry(entry)) {
@@ -78,7 +78,7 @@ std::optional<PathPuzzle> bankEntry(int entry, const RandomSource& random) {
 
 const PathPuzzle* playLevel(int level) { return level >= 1 && level <= kPlayLevels ? &kPlay[level - 1] : nullptr; }
 
-std::pair<int, int> drawSplit(int sum, const RandomSource& random) {
+std::pair<int, int> drawSplit(int sum, const rules::RandomSource& random) {
   // The multiples of 5 from 10 up to the last one below the sum.
   const int choices = sum > 10 ? (sum - 1) / 5 - 1 : 0;
   if (choices <= 0) return {sum / 2, sum - sum / 2};

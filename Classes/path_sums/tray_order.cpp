@@ -5,7 +5,7 @@
 
 namespace path_rules {
 
-TrayOrder shuffledTray(int tileCount, const RandomSource& random) {
+TrayOrder shuffledTray(int tileCount, const rules::RandomSource& random) {
   const int n = std::clamp(tileCount, 0, kMaxTiles);
   TrayOrder order{};
   for (int j = 0; j < n; ++j) order[j] = j;

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "frame/random_source.h"
 #include "path_sums/path_puzzle.h"
-#include "path_sums/random_source.h"
 
 namespace path_rules {
 
@@ -12,6 +12,6 @@ using TrayOrder = std::array<int, kMaxTiles>;
 
 // A uniform random order of the tiles over the tray slots, drawn anew for every board (a Fisher-Yates
 // shuffle). The tile count is clamped to 0..4.
-TrayOrder shuffledTray(int tileCount, const RandomSource& random);
+TrayOrder shuffledTray(int tileCount, const rules::RandomSource& random);
 
 }  // namespace path_rules

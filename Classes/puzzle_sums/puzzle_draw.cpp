@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "puzzle_sums/redraws.h"
+
 namespace subtract_rules {
 
 namespace detail {
@@ -12,11 +14,11 @@ bool inHistory(const int* history, std::size_t size, int number) {
   return std::find(history, history + size, number) != history + size;
 }
 
-int drawNumber(const RandomSource& random) { return static_cast<int>(random() % kPuzzleCount) + 1; }
+int drawNumber(const rules::RandomSource& random) { return static_cast<int>(random() % kPuzzleCount) + 1; }
 
 }  // namespace
 
-int drawInto(int* history, std::size_t size, const RandomSource& random) {
+int drawInto(int* history, std::size_t size, const rules::RandomSource& random) {
   int* free = std::find(history, history + size, 0);
   if (free == history + size) {
     std::fill(history, history + size, 0);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "puzzle_sums/redraws.h"
+
 namespace subtract_rules {
 
 namespace {
@@ -21,7 +23,7 @@ bool taken(const std::vector<int>& slots, int slot) {
 
 }  // namespace
 
-std::vector<int> dealTray(int blanks, const RandomSource& random) {
+std::vector<int> dealTray(int blanks, const rules::RandomSource& random) {
   if (blanks < 4 || blanks > kTraySlots) return {};
   std::vector<int> slots;
   while (static_cast<int>(slots.size()) < blanks) {

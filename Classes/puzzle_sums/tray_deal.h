@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "puzzle_sums/random_source.h"
+#include "frame/random_source.h"
 
 namespace subtract_rules {
 
@@ -12,6 +12,6 @@ constexpr int kTraySlots = 6;
 // Each blank count has its own draw, (r AND 3) + 2 for 4 blanks, r mod 5 + 1 for 5 and r mod 6 for 6, so
 // the tiles fill the rightmost 4, 5 or 6 slots, each once; a draw that repeats an earlier blank's slot is
 // drawn again. Empty for any other count (no puzzle has one).
-std::vector<int> dealTray(int blanks, const RandomSource& random);
+std::vector<int> dealTray(int blanks, const rules::RandomSource& random);
 
 }  // namespace subtract_rules

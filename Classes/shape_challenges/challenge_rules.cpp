@@ -6,11 +6,11 @@ namespace shape_rules {
 
 namespace {
 
-int drawStage(const RandomSource& random) { return static_cast<int>(random() % kTimeChallengeStages) + 1; }
+int drawStage(const rules::RandomSource& random) { return static_cast<int>(random() % kTimeChallengeStages) + 1; }
 
 }  // namespace
 
-int drawTimeChallengeStage(int level, int previousStage, const RandomSource& random) {
+int drawTimeChallengeStage(int level, int previousStage, const rules::RandomSource& random) {
   const int first = drawStage(random);
   if (level <= 1 || first != previousStage) return first;
   return drawStage(random);

@@ -1,23 +1,18 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-
+#include "frame/random_source.h"
 #include "shape_board/stage_table.h"
 
 // The rules of the two Shape Sums challenges that are not the board's: which stage a level plays, how a
 // lightning run moves on, and the lightning stars. No engine types.
 namespace shape_rules {
 
-// The source of a draw: every call gives the next number.
-using RandomSource = std::function<std::uint32_t()>;
-
 // The time challenge: a run of three levels, each on a stage drawn from the first kTimeChallengeStages.
 constexpr int kTimeChallengeLevels = 3;
 
 // The stage of a time-challenge level. Level 1 takes its first draw. A later level that draws the stage
 // before it draws once more, and the second draw stands even when it repeats that stage again.
-int drawTimeChallengeStage(int level, int previousStage, const RandomSource& random);
+int drawTimeChallengeStage(int level, int previousStage, const rules::RandomSource& random);
 
 // The lightning run plays the fourteen stages in order, and round again.
 struct LightningBoard {

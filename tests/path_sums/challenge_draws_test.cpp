@@ -24,7 +24,7 @@ int entriesShown(const ShownEntries& history) {
 TEST(LightningDraw, TwentyBoardsShowEveryEntryOnceThenTheHistoryStartsAgain) {
   for (unsigned seed = 1; seed <= 30; ++seed) {
     ShownEntries history{};
-    const RandomSource random = seeded(seed);
+    const rules::RandomSource random = seeded(seed);
     std::set<int> shown;
     for (int board = 1; board <= 20; ++board) {
       const int entry = drawLightningEntry(history, random);
@@ -74,7 +74,7 @@ TEST(LightningDraw, EndsOnASourceThatNeverChanges) {
 TEST(RoundDraw, ThreeRoundsPlayThreeDifferentEntries) {
   for (unsigned seed = 1; seed <= 200; ++seed) {
     RoundEntries rounds{};
-    const RandomSource random = seeded(seed);
+    const rules::RandomSource random = seeded(seed);
     for (int round = 1; round <= 3; ++round) {
       const int entry = drawRoundEntry(rounds, round, random);
       EXPECT_EQ(rounds[round - 1], entry);
@@ -101,7 +101,7 @@ TEST(RoundDraw, ARoundOutsideOneToThreeReadsAsOne) {
 }
 
 TEST(RoundDraw, EachFreeEntryIsAboutEquallyLikely) {
-  const RandomSource random = seeded(11);
+  const rules::RandomSource random = seeded(11);
   std::array<int, 21> times{};
   constexpr int kRuns = 19000;
   for (int i = 0; i < kRuns; ++i) {

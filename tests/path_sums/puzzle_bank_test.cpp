@@ -77,7 +77,7 @@ TEST(PuzzleBank, RandomEntriesDrawMultiplesOfFiveThatMeetTheSums) {
 
 TEST(PuzzleBank, EntrySevenDrawsEveryValueItCan) {
   std::set<int> t1, t3;
-  const RandomSource random = seeded(5);
+  const rules::RandomSource random = seeded(5);
   for (int i = 0; i < 500; ++i) {
     const PathPuzzle p = *bankEntry(7, random);  // s1 35, s2 65
     t1.insert(p.tileNumber(1));
@@ -90,7 +90,7 @@ TEST(PuzzleBank, EntrySevenDrawsEveryValueItCan) {
 }
 
 TEST(PuzzleBank, ASplitNeverDividesByZero) {
-  const RandomSource random = seeded(2);
+  const rules::RandomSource random = seeded(2);
   for (int sum : {10, 5, 0, -5, 11, 15}) {
     const auto [first, second] = drawSplit(sum, random);
     EXPECT_EQ(first + second, sum) << sum;

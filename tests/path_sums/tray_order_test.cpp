@@ -26,7 +26,7 @@ TEST(TrayOrder, EachTileGetsItsOwnSlot) {
 }
 
 TEST(TrayOrder, EveryOrderIsAboutEquallyLikely) {
-  const RandomSource random = seeded(7);
+  const rules::RandomSource random = seeded(7);
   constexpr int kDraws = 24000;
   std::map<TrayOrder, int> seen;
   for (int i = 0; i < kDraws; ++i) ++seen[shuffledTray(4, random)];
@@ -38,7 +38,7 @@ TEST(TrayOrder, EveryOrderIsAboutEquallyLikely) {
 }
 
 TEST(TrayOrder, CountsOutsideTheTrayAreClamped) {
-  const RandomSource random = seeded(3);
+  const rules::RandomSource random = seeded(3);
   EXPECT_EQ(shuffledTray(0, random), (TrayOrder{0, 0, 0, 0}));
   EXPECT_EQ(shuffledTray(-2, random), (TrayOrder{0, 0, 0, 0}));
   EXPECT_EQ(shuffledTray(1, random), (TrayOrder{1, 0, 0, 0}));

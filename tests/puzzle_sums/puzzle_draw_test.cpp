@@ -13,12 +13,12 @@ using namespace subtract_rules;
 
 namespace {
 
-RandomSource sequence(std::vector<std::uint32_t> values) {
+rules::RandomSource sequence(std::vector<std::uint32_t> values) {
   auto next = std::make_shared<size_t>(0);
   return [values, next]() { return *next < values.size() ? values[(*next)++] : 0u; };
 }
 
-RandomSource seeded(std::uint32_t seed) {
+rules::RandomSource seeded(std::uint32_t seed) {
   auto engine = std::make_shared<std::mt19937>(seed);
   return [engine] { return static_cast<std::uint32_t>((*engine)()); };
 }
@@ -29,7 +29,7 @@ TEST(TimeChallengeDraw, ThreePuzzlesOfARunDiffer) {
   std::array<int, 3> history{};
   // r mod 20 + 1: 4 gives 5; 24 and 44 give 5 again and are drawn anew; 19 gives 20; then 24 and 39 repeat
   // 5 and 20, and 0 gives 1.
-  const RandomSource random = sequence({4, 24, 44, 19, 24, 39, 0});
+  const rules::RandomSource random = sequence({4, 24, 44, 19, 24, 39, 0});
   EXPECT_EQ(drawTimeChallengePuzzle(history, random), 5);
   EXPECT_EQ(drawTimeChallengePuzzle(history, random), 20);
   EXPECT_EQ(drawTimeChallengePuzzle(history, random), 1);
@@ -45,7 +45,7 @@ TEST(TimeChallengeDraw, AFullHistoryIsClearedBeforeTheDraw) {
 TEST(TimeChallengeDraw, SeededRunsStayInTheTable) {
   for (std::uint32_t seed = 1; seed <= 50; ++seed) {
     std::array<int, 3> history{};
-    const RandomSource random = seeded(seed);
+    const rules::RandomSource random = seeded(seed);
     std::set<int> drawn;
     for (int i = 0; i < 3; ++i) {
       const int n = drawTimeChallengePuzzle(history, random);
@@ -59,7 +59,7 @@ TEST(TimeChallengeDraw, SeededRunsStayInTheTable) {
 
 TEST(LightningDraw, TwentyInARowNeverRepeatAndTheHistoryEmptiesWhenFull) {
   std::array<int, kPuzzleCount> history{};
-  const RandomSource random = seeded(7);
+  const rules::RandomSource random = seeded(7);
   for (int cycle = 0; cycle < 3; ++cycle) {
     std::set<int> drawn;
     for (int i = 1; i <= kPuzzleCount; ++i) {

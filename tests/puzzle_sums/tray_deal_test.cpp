@@ -14,7 +14,7 @@ using namespace subtract_rules;
 namespace {
 
 // Hands out the given values in turn, then zeros.
-RandomSource sequence(std::vector<std::uint32_t> values) {
+rules::RandomSource sequence(std::vector<std::uint32_t> values) {
   auto next = std::make_shared<size_t>(0);
   return [values, next]() { return *next < values.size() ? values[(*next)++] : 0u; };
 }

@@ -17,7 +17,7 @@ struct Script {
   std::vector<std::uint32_t> values;
   size_t taken = 0;
 
-  RandomSource source() {
+  rules::RandomSource source() {
     return [this] { return taken < values.size() ? values[taken++] : 0u; };
   }
 };
@@ -57,7 +57,7 @@ TEST(TimeChallengeDraw, UnderFixedSeedsEveryStageComesUpAndOnlyRepeatsAreRedrawn
     for (int round = 0; round < 300; ++round) {
       for (int level = 1; level <= kTimeChallengeLevels; ++level) {
         std::vector<int> draws;
-        const RandomSource source = [&] {
+        const rules::RandomSource source = [&] {
           const std::uint32_t value = random.next();
           draws.push_back(static_cast<int>(value % 6) + 1);
           return value;

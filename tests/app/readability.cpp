@@ -10,6 +10,7 @@
 #include "eng/bitmap_label.h"
 #include "eng/director.h"
 #include "eng/label.h"
+#include "eng/particles.h"
 #include "eng/sdl_renderer.h"
 #include "eng/sprite.h"
 
@@ -50,6 +51,7 @@ struct Shown {
   PixelBox region{0, 0, -1, -1};           // where its ink can be: its box and a margin, on the screen
   Pixels ink;                              // the label drawn alone
   PixelBox box{0, 0, -1, -1};              // of its ink
+  const eng::Sprite* picture;              // the last sprite drawn under its middle, if any
 };
 
 float relativeLuminance(Color4 c) {
@@ -88,12 +90,25 @@ bool isBlank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
 }
 
-// A popup that is drawn: one at opacity 0 (a sizing box) shows nothing.
-bool isPopup(const eng::Node* node) {
-  const auto* sprite = dynamic_cast<const eng::Sprite*>(node);
-  if (!sprite || sprite->opacity() == 0) return false;
-  const eng::Assets::Entry* entry = eng::director().assets().manifestEntry(sprite->image());
-  return entry && entry->kind == "popup";
+eng::Rect worldBox(const eng::Node* node) {
+  return node->nodeToWorldTransform().applyToRect({0, 0, node->contentSize().width, node->contentSize().height});
+}
+
+bool mostlyOffScreen(const eng::Node* node) {
+  const eng::Rect box = worldBox(node);
+  const eng::Size screen = eng::director().winSize();
+  const float w = std::min(box.maxX(), screen.width) - std::max(box.minX(), 0.0f);
+  const float h = std::min(box.maxY(), screen.height) - std::max(box.minY(), 0.0f);
+  const float area = box.size.width * box.size.height;
+  return area > 0 && (w <= 0 || h <= 0 || 2 * w * h <= area);
+}
+
+// A label half or more off the screen, or on a picture that is (the next page of a pager), is a glimpse of what
+// lies beside the screen, not a text to read there.
+bool isGlimpse(const eng::Node* label) {
+  for (const eng::Node* n = label; n; n = n->parent())
+    if (mostlyOffScreen(n)) return true;
+  return false;
 }
 
 // A node's box on the screen in pixels, rows from the top, grown by `margin` and cut to the screen.
@@ -109,6 +124,16 @@ PixelBox screenBox(const eng::Node* node, float margin, int width, int height) {
   box.minX = std::max(box.minX, 0), box.minY = std::max(box.minY, 0);
   box.maxX = std::min(box.maxX, width - 1), box.maxY = std::min(box.maxY, height - 1);
   return box;
+}
+
+// A popup that shows: one at opacity 0 (a sizing box) or parked off the screen does not.
+bool isPopup(const eng::Node* node) {
+  const auto* sprite = dynamic_cast<const eng::Sprite*>(node);
+  if (!sprite || sprite->opacity() == 0) return false;
+  const eng::Assets::Entry* entry = eng::director().assets().manifestEntry(sprite->image());
+  const eng::Size screen = eng::director().winSize();
+  return entry && entry->kind == "popup" &&
+         !screenBox(node, 0, static_cast<int>(screen.width), static_cast<int>(screen.height)).empty();
 }
 
 bool overlaps(const PixelBox& a, const PixelBox& b) {
@@ -146,7 +171,11 @@ class Collector {
 
  private:
   void note(eng::Node* node) {
+    if (const auto* sprite = dynamic_cast<const eng::Sprite*>(node); sprite && sprite->opacity() > 0)
+      sprites_.push_back(sprite);
+    if (dynamic_cast<eng::ParticleSystem*>(node)) sparkles.push_back(node);
     if (isPopup(node)) {
+      shownPopups_.push_back(static_cast<const eng::Sprite*>(node));
       lastPopup_ = static_cast<const eng::Sprite*>(node);
       labelsBeforeLastPopup_ = labels_.size();
     }
@@ -163,11 +192,35 @@ class Collector {
       return;
     }
     if (node->opacity() == 0 || isBlank(text)) return;
-    labels_.push_back(Shown{node, text, pixels, open_, {}, {}, {}});
+    const eng::Sprite* picture = pictureUnder(node);
+    if (isGlimpse(node) || (picture && mostlyOffScreen(picture))) return;
+    labels_.push_back(Shown{node, text, pixels, popupsHolding(node), {}, {}, {}, picture});
+  }
+
+  // The popups a label belongs to: those it is built on, and those drawn before it that hold its middle.
+  std::vector<const eng::Sprite*> popupsHolding(const eng::Node* label) const {
+    std::vector<const eng::Sprite*> holding = open_;
+    const eng::Vec2 middle = worldBox(label).center();
+    for (const eng::Sprite* popup : shownPopups_)
+      if (std::find(holding.begin(), holding.end(), popup) == holding.end() && worldBox(popup).containsPoint(middle))
+        holding.push_back(popup);
+    return holding;
+  }
+
+  const eng::Sprite* pictureUnder(const eng::Node* label) const {
+    const eng::Vec2 middle = worldBox(label).center();
+    for (auto s = sprites_.rbegin(); s != sprites_.rend(); ++s)
+      if (worldBox(*s).containsPoint(middle)) return *s;
+    return nullptr;
   }
 
   std::vector<Shown> labels_;
+  std::vector<const eng::Sprite*> sprites_;  // drawn so far
+
+ public:
+  std::vector<eng::Node*> sparkles;
   std::vector<const eng::Sprite*> open_;
+  std::vector<const eng::Sprite*> shownPopups_;
   const eng::Sprite* lastPopup_ = nullptr;
   size_t labelsBeforeLastPopup_ = 0;
 };
@@ -266,12 +319,17 @@ void judgeInk(const Shown& label, InkSeen seen, std::vector<std::string>& faults
   const float goal = label.textPixels >= kLargeTextPixels ? kLargeContrast : kNormalContrast;
   if (ratio < goal)
     faults.push_back(name + format(" (%.0f px) has contrast %.1f:1, needs %.1f:1", label.textPixels, ratio, goal) +
-                     ": ink " + colourText(tenth->ink) + " on " + colourText(tenth->under));
+                     ": ink " + colourText(tenth->ink) + " on " + colourText(tenth->under) +
+                     (label.picture ? " of " + label.picture->image() : std::string()));
 }
 
 void judgeEdges(const Shown& label, const Pixels& frame, std::vector<std::string>& faults) {
   const PixelBox& b = label.box;
-  if (b.minX <= 0 || b.minY <= 0 || b.maxX >= frame.width() - 1 || b.maxY >= frame.height() - 1)
+  // The screen cuts the ink, so a cut that falls between two words shows in the text's width alone.
+  const eng::Rect text = worldBox(label.node);
+  const float screenWidth = eng::director().winSize().width;
+  if (b.minX <= 0 || b.minY <= 0 || b.maxX >= frame.width() - 1 || b.maxY >= frame.height() - 1 || text.minX() < 0 ||
+      text.maxX() > screenWidth)
     faults.push_back(quoted(label.text) + " crosses the screen's edge");
   for (const eng::Sprite* popup : label.popups) {
     const PixelBox p = screenBox(popup, 0, frame.width(), frame.height());
@@ -306,7 +364,10 @@ void judgeOverlaps(const std::vector<Shown>& labels, std::vector<std::string>& f
     for (size_t j = i + 1; j < labels.size(); ++j) {
       const Shown &a = labels[i], &b = labels[j];
       if (isDescendant(a.node, b.node) || isDescendant(b.node, a.node)) continue;
-      const int gap = std::max(2, static_cast<int>(std::lround(0.2f * std::min(a.textPixels, b.textPixels))));
+      // Side by side (on one line) two texts need a gap that reads as a space; lines stacked only must not touch.
+      const float smaller = std::min(a.textPixels, b.textPixels);
+      const bool oneLine = std::abs((a.box.minY + a.box.maxY) - (b.box.minY + b.box.maxY)) < smaller;
+      const int gap = oneLine ? std::max(2, static_cast<int>(std::lround(0.2f * smaller))) : 1;
       if (inkWithin(a, b, gap)) faults.push_back(quoted(a.text) + " and " + quoted(b.text) + " touch or overlap");
     }
 }
@@ -318,6 +379,9 @@ std::vector<std::string> faultsOnScreen() {
   if (!scene) return {"there is no scene to draw"};
   Collector collector;
   collector.visit(scene);
+  // Sparkles pass in a moment; a text is judged on the picture that stays.
+  const std::vector<eng::Node*> sparkles = collector.sparkles;
+  for (eng::Node* sparkle : sparkles) sparkle->setVisible(false);
   std::vector<Shown> labels = std::move(collector).readable();
 
   const Pixels frame = drawn([](eng::Renderer& r) { r.drawFrame(); });
@@ -325,6 +389,7 @@ std::vector<std::string> faultsOnScreen() {
   const Pixels under = drawn([](eng::Renderer& r) { r.drawFrame(); });
   for (Shown& label : labels) label.node->setVisible(true);
   drawInks(labels, frame.width(), frame.height());
+  for (eng::Node* sparkle : sparkles) sparkle->setVisible(true);
 
   std::vector<std::string> faults;
   std::vector<Shown> shown;

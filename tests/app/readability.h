@@ -17,14 +17,16 @@ constexpr float kLargeTextPixels = 24;
 // One line per fault, naming the label by its text:
 // - its ink contrasts too little with the pixels under it (judged at the 10th percentile of its fully
 //   inked pixels, so a stray sparkle does not decide), or something drawn over it hides part of it;
-// - it comes closer to another label than a fifth of the smaller text's size (a child reads "Make" and
-//   "10!" run together as one word), unless one is meant to lie on the other: one is a descendant of the
-//   other, which the game builds on purpose;
-// - its ink crosses the screen's edge, or the edge of a popup it belongs to (an ancestor sprite whose image
-//   the manifest calls a popup).
-// Not shown and not judged: a label hidden, at opacity 0 or blank; one whose ink does not reach the screen
-// (parked off it) or lies whole under something opaque drawn later; and, while a popup shows, every label
-// drawn before it that is not on it (the popup has the child's attention; what it dims is not to be read).
+// - on one line with another label, it comes closer to it than a fifth of the smaller text's size (a child
+//   reads "Make" and "10!" run together as one word); above or below another, its ink touches the other's;
+//   unless one is meant to lie on the other: one is a descendant of the other, which the game builds so;
+// - its ink crosses the screen's edge, or the edge of a popup it belongs to (a sprite whose image the
+//   manifest calls a popup, which the label is built on or which is drawn before it and holds its middle).
+// Not shown and not judged: a label hidden, at opacity 0 or blank; one whose box, the box of a node it is
+// built on or of the picture it lies on lies half or more off the screen (parked off it, or a glimpse of a
+// pager's next page); one whose ink lies whole under something opaque drawn later; and, while a popup shows, every
+// label drawn before it that is not on it (the popup has the child's attention; what it dims is not to be read).
+// Sparkles (particle systems) pass in a moment: the pictures a text is judged on leave them out.
 std::vector<std::string> faultsOnScreen();
 
 }  // namespace readability

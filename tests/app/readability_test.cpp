@@ -138,11 +138,17 @@ TEST_F(Readability, LabelsThatRunTogetherOverlapUnlessOneBelongsToTheOther) {
 
 TEST_F(Readability, ALabelMustStayOnTheScreenAndInsideItsPopup) {
   plate(kNavy);
-  addLabel(screen_.get(), "Subtract down each path", 40, {40, 600});
-  addLabel(screen_.get(), "gone", 40, {-400, 600});  // wholly off screen: not shown, not judged
+  addLabel(screen_.get(), "Subtract down each path", 40, {100, 600});
+  addLabel(screen_.get(), "gone", 40, {-400, 500});                   // wholly off the screen: not shown, not judged
+  addLabel(screen_.get(), "next page", 40, {1100, 400});              // mostly off it: a glimpse, not judged
+  eng::Ref<Plate> page = Plate::create(kNavy, {900, 100, 400, 200});  // a page mostly off the screen
+  screen_->addChild(page);
+  addLabel(page.get(), "Zuza Viva", 40, {100, 100});  // the page's own name, a little over the edge
   std::string found = faults();
   EXPECT_TRUE(has(found, "\"Subtract down each path\" crosses the screen's edge")) << found;
   EXPECT_FALSE(has(found, "gone")) << found;
+  EXPECT_FALSE(has(found, "next page")) << found;
+  EXPECT_FALSE(has(found, "Zuza Viva")) << found;
 
   screen_->removeAllChildren();
   plate(kNavy);
@@ -153,8 +159,11 @@ TEST_F(Readability, ALabelMustStayOnTheScreenAndInsideItsPopup) {
   eng::Label* inside = addLabel(popup.get(), "inside", 30, {size.width / 2, size.height / 2});
   addLabel(popup.get(), "Subtract down each path", 30, {size.width, size.height / 4});
   inside->setColor({0, 0, 0});
+  // Drawn after the popup over its middle, a label belongs to it though it is not built on it.
+  addLabel(screen_.get(), "Remember the pairs of numbers", 40, {512, 250});
   found = faults();
   EXPECT_TRUE(has(found, "\"Subtract down each path\" crosses the edge of its popup popup.png")) << found;
+  EXPECT_TRUE(has(found, "\"Remember the pairs of numbers\" crosses the edge of its popup popup.png")) << found;
   EXPECT_FALSE(has(found, "\"inside\" crosses")) << found;
 }
 

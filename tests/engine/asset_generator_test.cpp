@@ -566,11 +566,14 @@ TEST_F(AssetGeneratorTest, PicturesTheGameWritesOnTakeItsTextAndTilesDifferFromS
     if (inks.empty()) continue;
     ++checked;
     const std::vector<assetgen::Plate> plates = assetgen::platesOn(image.name);
+    // A plate takes its own ink; its edge, where it fades into the picture, takes neither.
     auto inkAt = [&](int x, int y) -> std::vector<Color4> {
-      const float fx = (x + 0.5f) / picture->w, fy = (y + 0.5f) / picture->h;
-      for (const assetgen::Plate& p : plates)
-        if (std::abs(fx - p.x) < p.halfWidth * 0.9f && std::abs(fy - p.y) < p.halfHeight * 0.8f)
-          return {p.ink == assetgen::Ink::White ? white : black};
+      for (const assetgen::Plate& p : plates) {
+        const float offX = std::abs(x + 0.5f - p.x * picture->w) - p.halfWidth * picture->w;
+        const float offY = std::abs(y + 0.5f - p.y * picture->h) - p.halfHeight * picture->h;
+        if (offX < -3 && offY < -3) return {p.ink == assetgen::Ink::White ? white : black};
+        if (offX < 3 && offY < 3) return {};
+      }
       return inks;
     };
     float worst = 21;

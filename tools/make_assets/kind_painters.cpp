@@ -163,10 +163,6 @@ Color4 paintIcon(Canvas& canvas, const std::string& name) {
 
 Color4 paintBadge(Canvas& canvas, const std::string& name) {
   const Frame f(canvas);
-  if (nameMentions(name, {"wrong"})) {
-    drawPictogram(canvas, Pictogram::Cross, f.centre, f.shortSide);
-    return canvas.pixel(canvas.width() / 2, canvas.height() / 2);
-  }
   const Shape disc = circle(f.centre, f.shortSide / 2 - 1);
   const float ring = std::max(2.0f, f.shortSide * 0.1f);
   const Ink ink = inkWrittenOn(name);
@@ -207,12 +203,9 @@ Color4 paintPanel(Canvas& canvas, const std::string& name) {
         roundedRect({plate.x * w, plate.y * h}, plate.halfWidth * w, plate.halfHeight * h, plate.halfHeight * h * 0.6f);
     canvas.fill(spot, atLuminance(fill, luminanceFor(plate.ink)));
   }
-  // A result panel shows what its number counts at its left end: a star, a tick, an hourglass, a heart.
-  if (nameMentions(name, {"pannel", "panel"}) && canvas.width() >= 2 * canvas.height()) {
-    const Pictogram mark = pictogramNamedIn(name);
-    if (mark != Pictogram::None && mark != Pictogram::Clock)
-      drawPictogram(canvas, mark, {f.halfH, f.centre.y}, f.shortSide * 0.7f);
-  }
+  // A result panel shows what its number counts at its left end, clear of the number in its middle.
+  if (const Pictogram mark = resultPanelMark(name); mark != Pictogram::None)
+    drawPictogram(canvas, mark, {f.shortSide * 0.36f, f.centre.y}, f.shortSide * 0.6f);
   return fill;
 }
 
@@ -271,7 +264,11 @@ Color4 paintDecor(Canvas& canvas, const std::string& name) {
     canvas.fill(rim(circle(f.centre, f.shortSide / 2 - 1), f.shortSide * 0.12f), fill);
     return fill;
   }
-  if (nameMentions(name, {"circle"})) return paintBordered(canvas, circle(f.centre, f.shortSide / 2 - 1), fill, border);
+  if (nameMentions(name, {"circle"})) {
+    const Shape disc = circle(f.centre, f.shortSide / 2 - 1);
+    return inkWrittenOn(name) == Ink::White ? paintDeep(canvas, disc, fill, border, name)
+                                            : paintBordered(canvas, disc, fill, border);
+  }
   if (nameMentions(name, {"line"})) return paintBar(canvas, name);
   if (nameMentions(name, {"rectangle"})) {
     canvas.fill(rim(roundedRect(f.centre, f.halfW - 1, f.halfH - 1, f.shortSide * 0.15f), f.border() * 1.5f), fill);

@@ -77,6 +77,14 @@ Pictogram pictogramNamedIn(const std::string& name) {
   return Pictogram::None;
 }
 
+Pictogram resultPanelMark(const std::string& name) {
+  if (name == "starPannel.png") return Pictogram::Star;
+  if (name == "rightPanel.png") return Pictogram::Tick;
+  if (name == "timePanel.png") return Pictogram::Hourglass;
+  if (name == "heartPanel.png") return Pictogram::Heart;
+  return Pictogram::None;
+}
+
 void drawPictogram(Canvas& canvas, Pictogram pictogram, Vec2 centre, float side) {
   switch (pictogram) {
     case Pictogram::Tick: tick(canvas, centre, side); break;

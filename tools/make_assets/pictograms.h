@@ -13,6 +13,8 @@ enum class Pictogram { None, Tick, Clock, Hourglass, Star, Heart, Cross, Arrow }
 // The pictogram a picture's name asks for ("TickMark", "clock", "time", "wrong", ...), or None.
 Pictogram pictogramNamedIn(const std::string& name);
 void drawPictogram(Canvas& canvas, Pictogram pictogram, Vec2 centre, float side);
+// What a challenge result page's panel counts (stars, levels, time, hearts), or None for other pictures.
+Pictogram resultPanelMark(const std::string& name);
 
 // A character's part, named as the game's files are: the body (head and shoulders, no face), the eyes
 // (open, or shut for a blink) and the mouth (happy or sad).

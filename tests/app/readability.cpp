@@ -13,11 +13,13 @@
 #include "eng/particles.h"
 #include "eng/sdl_renderer.h"
 #include "eng/sprite.h"
+#include "make_assets/palette.h"
 
 namespace readability {
 
 namespace {
 
+using assetgen::contrastRatio;
 using eng::Color4;
 
 // A drawn picture (straight alpha), rows from the top, read where it is needed.
@@ -53,19 +55,6 @@ struct Shown {
   PixelBox box{0, 0, -1, -1};              // of its ink
   const eng::Sprite* picture;              // the last sprite drawn under its middle, if any
 };
-
-float relativeLuminance(Color4 c) {
-  auto linear = [](uint8_t channel) {
-    const float v = static_cast<float>(channel) / 255.0f;
-    return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
-  };
-  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
-}
-
-float contrastRatio(Color4 a, Color4 b) {
-  const float la = relativeLuminance(a), lb = relativeLuminance(b);
-  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
 
 eng::SdlRenderer& renderer() {
   eng::Director& d = eng::director();

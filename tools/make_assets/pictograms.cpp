@@ -57,11 +57,14 @@ void cross(Canvas& c, Vec2 o, float s) {
 }
 
 void arrow(Canvas& c, Vec2 o, float s) {
-  // Points left, from the legend's word to its picture.
+  // Points left, from the legend's word to its picture; light with a dark edge, to show on any page.
   const float w = std::max(1.5f, s * 0.1f);
-  c.fill(segment({o.x - s * 0.4f, o.y}, {o.x + s * 0.45f, o.y}, w), kInk);
-  c.fill(convexPolygon({{o.x - s * 0.48f, o.y}, {o.x - s * 0.12f, o.y - s * 0.3f}, {o.x - s * 0.12f, o.y + s * 0.3f}}),
-         kInk);
+  const Shape shaft = segment({o.x - s * 0.4f, o.y}, {o.x + s * 0.45f, o.y}, w);
+  const Shape head =
+      convexPolygon({{o.x - s * 0.48f, o.y}, {o.x - s * 0.12f, o.y - s * 0.3f}, {o.x - s * 0.12f, o.y + s * 0.3f}});
+  const Shape whole = unite(shaft, head);
+  c.fill(whole, kInk);
+  c.fill(inset(whole, std::max(1.0f, s * 0.04f)), {255, 230, 120, 255});
 }
 
 }  // namespace

@@ -89,7 +89,9 @@ TEST(InputScript, AnEmptyTextPlaysNothingAndAByteOrderMarkIsSkipped) {
   ASSERT_EQ(marked.steps.size(), 2u);
   EXPECT_DOUBLE_EQ(std::get<Wait>(marked.steps[0].command).seconds, 1);
   // Only at the very start: anywhere else it is no blank.
-  Parsed late = parse("wait 1\n\xEF\xBB\xBF" "back\n");
+  Parsed late = parse(
+      "wait 1\n\xEF\xBB\xBF"
+      "back\n");
   ASSERT_TRUE(late.error);
   EXPECT_EQ(late.error->line, 2);
 }

@@ -19,6 +19,7 @@
 #include "make_assets/canvas.h"
 #include "make_assets/language_dictionary.h"
 #include "make_assets/palette.h"
+#include "make_assets/text_ink.h"
 
 namespace fs = std::filesystem;
 using assetgen::Color4;
@@ -431,6 +432,17 @@ TEST_F(AssetGeneratorTest, CopiesTheLabelFontAndTheManifest) {
   EXPECT_EQ(readFile(out / "manifest"), kManifest);
 }
 
+// "Cars" and "Comic Sans" stand for faces narrower than DejaVu Sans; the game's texts fit their places in the
+// narrow face, which the engine finds by the typeface's name.
+TEST_F(AssetGeneratorTest, EachTypefaceIsTheNarrowFaceUnderItsName) {
+  const fs::path out = generate("Cars.ttf\t-\t-\ttypeface\t-\nComic Sans.ttf\t-\t-\ttypeface\t-\n");
+  const std::string narrow = readFile(assetgen::kNarrowFont);
+  ASSERT_FALSE(narrow.empty());
+  EXPECT_EQ(readFile(out / "Cars.ttf"), narrow);
+  EXPECT_EQ(readFile(out / "Comic Sans.ttf"), narrow);
+  EXPECT_TRUE(warnings_.empty()) << warnings_.front();
+}
+
 TEST_F(AssetGeneratorTest, SameManifestGivesTheSameBytes) {
   const fs::path first = generate(kManifest, "first");
   const fs::path second = generate(kManifest, "second");
@@ -453,7 +465,7 @@ struct ManifestImage {
 std::vector<ManifestImage> gameImages() {
   std::vector<ManifestImage> images;
   std::istringstream in(readFile(GLIMBERY_GAME_MANIFEST));
-  const std::set<std::string> notPictures = {"particle", "font", "music", "sound", "voice", "dict"};
+  const std::set<std::string> notPictures = {"particle", "font", "typeface", "music", "sound", "voice", "dict"};
   for (std::string line; std::getline(in, line);) {
     std::vector<std::string> columns;
     std::istringstream fields(line);
@@ -525,7 +537,9 @@ TEST_F(AssetGeneratorTest, CaptionsOfTheGamesPicturesContrastWithWhatTheyCover) 
 }
 
 // The game writes white numbers on tiles, boards and buttons, and black sums or a white "x" on badges and
-// panels: the middle of each such picture takes that text at 4.5:1 or more. Tiles look nothing like slots.
+// panels, unless the generator's table of inks names the picture's own (black numbers on the help page's
+// pieces, white titles on the popups): the middle of each such picture takes that text at 4.5:1 or more,
+// and each plate in it takes the plate's ink. Tiles look nothing like slots.
 TEST_F(AssetGeneratorTest, PicturesTheGameWritesOnTakeItsTextAndTilesDifferFromSlots) {
   const std::vector<ManifestImage> images = gameImages();
   const fs::path out = generate(manifestOf(images, false), "plain");
@@ -537,6 +551,8 @@ TEST_F(AssetGeneratorTest, PicturesTheGameWritesOnTakeItsTextAndTilesDifferFromS
     const bool inactive = assetgen::nameMentions(image.name, {"disabled", "disbled", "_off"});
     if (image.kind == "tile" || image.kind == "board" || (image.kind == "button" && !inactive)) inks = {white};
     if ((image.kind == "badge" || image.kind == "panel") && !named) inks = {white, black};
+    const assetgen::Ink written = assetgen::inkWrittenOn(image.name);
+    if (written != assetgen::Ink::Either) inks = {written == assetgen::Ink::White ? white : black};
     SurfacePtr picture = loadRgba(out / image.name);
     ASSERT_TRUE(picture) << image.name;
     const uint8_t middleAlpha = pixelAt(picture.get(), picture->w / 2, picture->h / 2).a;
@@ -549,12 +565,23 @@ TEST_F(AssetGeneratorTest, PicturesTheGameWritesOnTakeItsTextAndTilesDifferFromS
     }
     if (inks.empty()) continue;
     ++checked;
+    const std::vector<assetgen::Plate> plates = assetgen::platesOn(image.name);
+    // A plate takes its own ink; its edge, where it fades into the picture, takes neither.
+    auto inkAt = [&](int x, int y) -> std::vector<Color4> {
+      for (const assetgen::Plate& p : plates) {
+        const float offX = std::abs(x + 0.5f - p.x * picture->w) - p.halfWidth * picture->w;
+        const float offY = std::abs(y + 0.5f - p.y * picture->h) - p.halfHeight * picture->h;
+        if (offX < -3 && offY < -3) return {p.ink == assetgen::Ink::White ? white : black};
+        if (offX < 3 && offY < 3) return {};
+      }
+      return inks;
+    };
     float worst = 21;
     for (int y = picture->h / 4; y < picture->h * 3 / 4; ++y)
       for (int x = picture->w / 4; x < picture->w * 3 / 4; ++x) {
         const Color4 c = pixelAt(picture.get(), x, y);
         if (c.a < 128) continue;
-        for (Color4 ink : inks) worst = std::min(worst, contrast(ink, c));
+        for (Color4 ink : inkAt(x, y)) worst = std::min(worst, contrast(ink, c));
       }
     EXPECT_GE(worst, 4.5f) << image.name << " (" << image.kind << ")";
   }

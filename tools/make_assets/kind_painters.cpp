@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "make_assets/pictograms.h"
+#include "make_assets/text_ink.h"
+
 namespace assetgen {
 
 namespace {
@@ -42,18 +45,37 @@ Color4 paintBordered(Canvas& canvas, const Shape& shape, Color4 fill, float bord
 }
 
 // A surface the game writes white numbers on (tiles, boards, buttons): a deep colour of the hue, top-lit but
-// never light enough to weaken white text, inside a light rim that sets it off from the slots.
-Color4 paintDeep(Canvas& canvas, const Shape& shape, Color4 hue, float border) {
-  canvas.fill(shape, lighter(hue, 0.55f));
+// never light enough to weaken white text, inside a light rim that sets it off from the slots. Where the
+// game writes white over the rim too (the mode buttons' counts), the rim is deep as well; where it writes
+// black (the help page's and the instruction's pieces), the surface is light.
+Color4 paintDeep(Canvas& canvas, const Shape& shape, Color4 hue, float border, const std::string& name) {
+  const Ink ink = inkWrittenOn(name);
+  if (ink == Ink::Black) {
+    const Color4 light = atLuminance(hue, kBlackInkLuminance);
+    canvas.fill(shape, atLuminance(hue, kWhiteInkLuminance));
+    canvas.fill(inset(shape, border), lighter(light, 0.2f), light);
+    return light;
+  }
+  canvas.fill(shape, ink == Ink::White ? atLuminance(hue, kWhiteInkLuminance * 0.4f) : lighter(hue, 0.55f));
   const Color4 top = atLuminance(hue, kWhiteInkLuminance), bottom = atLuminance(hue, kWhiteInkLuminance * 0.6f);
   canvas.fill(inset(shape, border), top, bottom);
   return top;
 }
 
+// The luminance of a surface for the texts the game writes on it.
+float luminanceFor(Ink ink) {
+  switch (ink) {
+    case Ink::White: return kWhiteInkLuminance;
+    case Ink::Black: return kBlackInkLuminance;
+    case Ink::Either: break;
+  }
+  return kEitherInkLuminance;
+}
+
 // A surface the game writes on in black or in white (badges, panels): one flat mid-tone that gives both
-// the same contrast.
-Color4 paintMidTone(Canvas& canvas, const Shape& shape, Color4 hue, float border) {
-  const Color4 fill = atLuminance(hue, kEitherInkLuminance);
+// the same contrast, or a deep or light one where the game writes in one ink only.
+Color4 paintMidTone(Canvas& canvas, const Shape& shape, Color4 hue, float border, const std::string& name) {
+  const Color4 fill = atLuminance(hue, luminanceFor(inkWrittenOn(name)));
   canvas.fill(shape, darker(fill, 0.4f));
   canvas.fill(inset(shape, border), fill);
   return fill;
@@ -68,9 +90,16 @@ Color4 paintBackground(Canvas& canvas, const std::string& name) {
     canvas.fill(everything, dim);
     return dim;
   }
-  const Color4 base = colourOf(name, 0.3f, 0.95f);
-  canvas.fill(everything, lighter(base, 0.45f), base);
-  canvas.fill(diagonalStripes(48), {255, 255, 255, 22});
+  Color4 base = colourOf(name, 0.3f, 0.95f);
+  if (inkWrittenOn(name) == Ink::White) {
+    // Deep enough that white text stays at 4.5:1 over the stripes, and under the dimmed locked buttons.
+    base = atLuminance(base, kWhiteInkLuminance * 0.5f);
+    canvas.fill(everything, atLuminance(base, kWhiteInkLuminance * 0.7f), base);
+  } else {
+    canvas.fill(everything, lighter(base, 0.45f), base);
+  }
+  // Faint on a deep background, where white shows more.
+  canvas.fill(diagonalStripes(48), {255, 255, 255, static_cast<uint8_t>(inkWrittenOn(name) == Ink::White ? 8 : 22)});
   return base;
 }
 
@@ -78,13 +107,13 @@ Color4 paintButton(Canvas& canvas, const std::string& name) {
   const Frame f(canvas);
   const Shape shape = roundedRect(f.centre, f.halfW - 1, f.halfH - 1, f.shortSide * 0.22f);
   if (looksInactive(name)) return paintBordered(canvas, shape, {150, 150, 155, 255}, f.border());
-  return paintDeep(canvas, shape, colourOf(name, 0.6f, 0.88f), f.border());
+  return paintDeep(canvas, shape, colourOf(name, 0.6f, 0.88f), f.border(), name);
 }
 
 Color4 paintTile(Canvas& canvas, const std::string& name) {
   const Frame f(canvas);
   return paintDeep(canvas, roundedRect(f.centre, f.halfW - 1, f.halfH - 1, f.shortSide * 0.25f),
-                   colourOf(name, 0.7f, 1.0f), std::max(2.0f, f.shortSide * 0.08f));
+                   colourOf(name, 0.7f, 1.0f), std::max(2.0f, f.shortSide * 0.08f), name);
 }
 
 Color4 paintSlot(Canvas& canvas, const std::string& name) {
@@ -116,12 +145,19 @@ Color4 paintStar(Canvas& canvas, const std::string& name) {
 
 Color4 paintHeart(Canvas& canvas, const std::string&) {
   const Frame f(canvas);
-  const float size = std::min(canvas.width() - 2.0f, (canvas.height() - 2.0f) * 1.1f);
-  return paintBordered(canvas, heart(f.centre, size), {226, 50, 60, 255}, std::max(1.0f, size * 0.05f));
+  // A little inside its box and standing on its foot, so the big heart of a lost run, which rises from the
+  // bottom, leaves the numbers just above it readable.
+  const float size = 0.88f * std::min(canvas.width() - 2.0f, (canvas.height() - 2.0f) * 1.1f);
+  const Vec2 centre{f.centre.x, canvas.height() - 1.0f - size / 2.2f};
+  return paintBordered(canvas, heart(centre, size), {226, 50, 60, 255}, std::max(1.0f, size * 0.05f));
 }
 
 Color4 paintIcon(Canvas& canvas, const std::string& name) {
   const Frame f(canvas);
+  if (const Pictogram p = pictogramNamedIn(name); p != Pictogram::None) {
+    drawPictogram(canvas, p, f.centre, f.shortSide);
+    return canvas.pixel(canvas.width() / 2, canvas.height() / 2);
+  }
   return paintBordered(canvas, circle(f.centre, f.shortSide / 2 - 1), colourOf(name, 0.5f, 0.9f), f.border());
 }
 
@@ -129,8 +165,28 @@ Color4 paintBadge(Canvas& canvas, const std::string& name) {
   const Frame f(canvas);
   const Shape disc = circle(f.centre, f.shortSide / 2 - 1);
   const float ring = std::max(2.0f, f.shortSide * 0.1f);
+  const Ink ink = inkWrittenOn(name);
+  const Color4 fill = atLuminance(colourOf(name, 0.65f, 0.8f), luminanceFor(ink));
+  if (ink == Ink::White) {
+    // A rosette: two ribbon tails under a deep disc with a golden ring, all of it deep where the game writes.
+    const float s = f.shortSide;
+    const Color4 ribbon = atLuminance({200, 40, 60, 255}, kWhiteInkLuminance);
+    canvas.fill(convexPolygon({{f.centre.x - s * 0.3f, f.centre.y},
+                               {f.centre.x - s * 0.05f, f.centre.y},
+                               {f.centre.x - s * 0.15f, s - 1},
+                               {f.centre.x - s * 0.38f, s * 0.9f}}),
+                ribbon);
+    canvas.fill(convexPolygon({{f.centre.x + s * 0.05f, f.centre.y},
+                               {f.centre.x + s * 0.3f, f.centre.y},
+                               {f.centre.x + s * 0.38f, s * 0.9f},
+                               {f.centre.x + s * 0.15f, s - 1}}),
+                ribbon);
+    const Shape medal = circle({f.centre.x, f.centre.y - s * 0.06f}, s * 0.42f);
+    canvas.fill(medal, atLuminance({255, 200, 60, 255}, kWhiteInkLuminance * 0.8f));
+    canvas.fill(inset(medal, ring * 0.6f), fill);
+    return fill;
+  }
   canvas.fill(disc, {255, 255, 255, 255});
-  const Color4 fill = atLuminance(colourOf(name, 0.65f, 0.8f), kEitherInkLuminance);
   canvas.fill(inset(disc, ring), fill);
   return fill;
 }
@@ -140,12 +196,24 @@ Color4 paintPanel(Canvas& canvas, const std::string& name) {
   const Shape shape = roundedRect(f.centre, f.halfW - 1, f.halfH - 1, f.shortSide * 0.2f);
   // A panel named for its colour ("black-bg") keeps it.
   if (auto named = colourNamedIn(name)) return paintBordered(canvas, shape, *named, f.border());
-  return paintMidTone(canvas, shape, colourForName(name, 0.35f, 0.9f), f.border());
+  const Color4 fill = paintMidTone(canvas, shape, colourForName(name, 0.35f, 0.9f), f.border(), name);
+  const float w = static_cast<float>(canvas.width()), h = static_cast<float>(canvas.height());
+  for (const Plate& plate : platesOn(name)) {
+    const Shape spot =
+        roundedRect({plate.x * w, plate.y * h}, plate.halfWidth * w, plate.halfHeight * h, plate.halfHeight * h * 0.6f);
+    canvas.fill(spot, atLuminance(fill, luminanceFor(plate.ink)));
+  }
+  // A result panel shows what its number counts at its left end, clear of the number in its middle.
+  if (const Pictogram mark = resultPanelMark(name); mark != Pictogram::None)
+    drawPictogram(canvas, mark, {f.shortSide * 0.36f, f.centre.y}, f.shortSide * 0.6f);
+  return fill;
 }
 
 Color4 paintPopup(Canvas& canvas, const std::string& name) {
   const Frame f(canvas);
-  const Color4 fill = colourNamedIn(name).value_or(Color4{255, 240, 210, 255});
+  Color4 fill = colourNamedIn(name).value_or(Color4{255, 240, 210, 255});
+  // Where the game writes white, a deep plum takes the cream's place.
+  if (inkWrittenOn(name) == Ink::White) fill = atLuminance({120, 60, 140, 255}, kWhiteInkLuminance * 0.55f);
   const Shape box = roundedRect(f.centre, f.halfW - 1, f.halfH - 1, f.shortSide * 0.1f);
   canvas.fill(box, {200, 130, 60, 255});
   canvas.fill(inset(box, std::max(4.0f, f.shortSide * 0.04f)), lighter(fill, 0.3f), fill);
@@ -158,7 +226,7 @@ Color4 paintBoard(Canvas& canvas, const std::string& name) {
   const Shape shape = nameMentions(name, {"circle"})
                           ? circle(f.centre, f.shortSide / 2 - 1)
                           : roundedRect(f.centre, f.halfW - 1, f.halfH - 1, f.shortSide * 0.12f);
-  return paintDeep(canvas, shape, wood, std::max(3.0f, f.shortSide * 0.04f));
+  return paintDeep(canvas, shape, wood, std::max(3.0f, f.shortSide * 0.04f), name);
 }
 
 Color4 paintBar(Canvas& canvas, const std::string& name) {
@@ -168,27 +236,14 @@ Color4 paintBar(Canvas& canvas, const std::string& name) {
 }
 
 Color4 paintCharacter(Canvas& canvas, const std::string& name) {
-  const Frame f(canvas);
-  const Color4 skin{255, 214, 165, 255};
-  paintBordered(canvas, ellipse(f.centre, f.halfW - 1, f.halfH - 1), skin, f.border());
-  const Color4 ink{60, 40, 40, 255};
-  const float eye = std::max(1.5f, f.shortSide * 0.09f);
-  canvas.fill(circle({f.centre.x - f.halfW * 0.35f, f.centre.y - f.halfH * 0.25f}, eye), ink);
-  canvas.fill(circle({f.centre.x + f.halfW * 0.35f, f.centre.y - f.halfH * 0.25f}, eye), ink);
-  // The mouth is the lower half of a ring for a smile, the upper half for a sad face.
-  const bool sad = nameMentions(name, {"sad"});
-  const float mouth = std::min(f.halfW, f.halfH) * 0.45f;
-  const Vec2 mouthCentre{f.centre.x, f.centre.y + (sad ? f.halfH * 0.75f : f.halfH * 0.05f)};
-  const Shape ring = rim(circle(mouthCentre, mouth), std::max(1.5f, mouth * 0.2f));
-  const float cutY = mouthCentre.y;
-  const Shape half = [cutY, sad](Vec2 p) { return sad ? p.y - cutY : cutY - p.y; };
-  canvas.fill(intersect(ring, half), ink);
-  return skin;
+  drawCharacterPart(canvas, name);
+  return {255, 214, 165, 255};
 }
 
 Color4 paintDecor(Canvas& canvas, const std::string& name) {
   const Frame f(canvas);
-  const Color4 fill = colourOf(name, 0.45f, 0.95f);
+  Color4 fill = colourOf(name, 0.45f, 0.95f);
+  if (inkWrittenOn(name) == Ink::White) fill = atLuminance(fill, kWhiteInkLuminance);
   const float border = std::max(1.0f, f.shortSide * 0.04f);
   if (nameMentions(name, {"cloud"})) {
     const Color4 white{250, 252, 255, 255};
@@ -209,7 +264,11 @@ Color4 paintDecor(Canvas& canvas, const std::string& name) {
     canvas.fill(rim(circle(f.centre, f.shortSide / 2 - 1), f.shortSide * 0.12f), fill);
     return fill;
   }
-  if (nameMentions(name, {"circle"})) return paintBordered(canvas, circle(f.centre, f.shortSide / 2 - 1), fill, border);
+  if (nameMentions(name, {"circle"})) {
+    const Shape disc = circle(f.centre, f.shortSide / 2 - 1);
+    return inkWrittenOn(name) == Ink::White ? paintDeep(canvas, disc, fill, border, name)
+                                            : paintBordered(canvas, disc, fill, border);
+  }
   if (nameMentions(name, {"line"})) return paintBar(canvas, name);
   if (nameMentions(name, {"rectangle"})) {
     canvas.fill(rim(roundedRect(f.centre, f.halfW - 1, f.halfH - 1, f.shortSide * 0.15f), f.border() * 1.5f), fill);

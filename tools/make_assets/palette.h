@@ -48,5 +48,7 @@ inline constexpr Color4 kWhiteInk{255, 255, 255, 255};
 inline constexpr float kEitherInkLuminance = 0.179f;
 // Dark enough for white text at 5:1 and more.
 inline constexpr float kWhiteInkLuminance = 0.15f;
+// Light enough for black text at 15:1, and for dark red at 6:1.
+inline constexpr float kBlackInkLuminance = 0.7f;
 
 }  // namespace assetgen

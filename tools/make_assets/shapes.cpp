@@ -83,6 +83,34 @@ Shape blob(Vec2 centre, float radiusX, float radiusY, uint32_t seed) {
   };
 }
 
+Shape segment(Vec2 a, Vec2 b, float halfWidth) {
+  return [=](Vec2 p) {
+    const Vec2 ab = b - a, ap = p - a;
+    const float t = std::clamp(dot(ap, ab) / std::max(dot(ab, ab), 1e-6f), 0.0f, 1.0f);
+    return length(ap - ab * t) - halfWidth;
+  };
+}
+
+Shape convexPolygon(std::vector<Vec2> corners) {
+  // The farthest of the edges' lines, measured outwards: exact along the edges, close enough at the corners.
+  float turn = 0;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()];
+    turn += (b.x - a.x) * (b.y + a.y);
+  }
+  const float outwards = turn > 0 ? 1.0f : -1.0f;
+  return [corners = std::move(corners), outwards](Vec2 p) {
+    float farthest = -1e9f;
+    for (size_t i = 0; i < corners.size(); ++i) {
+      const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()];
+      const Vec2 edge = b - a;
+      const float side = (edge.x * (p.y - a.y) - edge.y * (p.x - a.x)) / std::max(length(edge), 1e-6f);
+      farthest = std::max(farthest, outwards * side);
+    }
+    return farthest;
+  };
+}
+
 Shape unite(Shape a, Shape b) {
   return [a = std::move(a), b = std::move(b)](Vec2 p) { return std::min(a(p), b(p)); };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "eng/geometry.h"
 
@@ -21,6 +22,11 @@ Shape star(Vec2 centre, float radius, float innerRatio);
 Shape heart(Vec2 centre, float size);
 // A soft, slightly wobbly round shape whose wobble depends on `seed`.
 Shape blob(Vec2 centre, float radiusX, float radiusY, uint32_t seed);
+
+// A stroke of the given half width from a to b, with round ends.
+Shape segment(Vec2 a, Vec2 b, float halfWidth);
+// A convex polygon, its corners in either turning order.
+Shape convexPolygon(std::vector<Vec2> corners);
 
 Shape unite(Shape a, Shape b);
 Shape intersect(Shape a, Shape b);

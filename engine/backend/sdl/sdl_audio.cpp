@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <cmath>
 #include <optional>
@@ -23,6 +24,19 @@ constexpr int kFrequency = 44100;
 constexpr int kChunkBytes = 2048;
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(clampVolume(volume) * MIX_MAX_VOLUME)); }
+
+// ALSA writes its own errors to stderr while SDL looks for a device, eight lines of them where there is
+// none; it gets a handler that drops them, and our one line says what became of the sound. The library is
+// the one SDL loads, so the handler holds for SDL's calls too; it stays loaded.
+void dropAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void quietenAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (!alsa) return;
+  const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (setHandler) setHandler(dropAlsaError);
+}
 
 class SdlAudio : public Audio {
  public:
@@ -62,6 +76,7 @@ class SdlAudio : public Audio {
 };
 
 SdlAudio::SdlAudio() : channelEffect_(kChannels, 0) {
+  quietenAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log(LogLevel::Warning, "audio: no sound device (%s); playing silence", SDL_GetError());
     return;

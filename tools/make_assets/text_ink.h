@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+// The colour of the texts the game writes on a picture, where the picture's kind alone does not tell it.
+enum class Ink { Either, White, Black };
+Ink inkWrittenOn(const std::string& name);
+
+// A spot of a picture where the game writes in the other ink than on the rest of it: a rounded plate, its
+// centre and half extents as fractions of the picture's size from the top-left corner.
+struct Plate {
+  float x, y, halfWidth, halfHeight;
+  Ink ink;
+};
+std::vector<Plate> platesOn(const std::string& name);
+
+}  // namespace assetgen

@@ -115,10 +115,19 @@ PixelBox screenBox(const eng::Node* node, float margin, int width, int height) {
   return box;
 }
 
-// A popup that shows: one at opacity 0 (a sizing box) or parked off the screen does not.
+bool coversScreen(const eng::Node* node) {
+  const eng::Rect box = worldBox(node);
+  const eng::Size screen = eng::director().winSize();
+  return box.minX() <= 0 && box.minY() <= 0 && box.maxX() >= screen.width && box.maxY() >= screen.height;
+}
+
+// A popup that shows: one at opacity 0 (a sizing box) or parked off the screen does not. A picture drawn over
+// the whole screen takes it too (the touch catcher of a lost run, a dimming backdrop): what lies under it is
+// closed to the child.
 bool isPopup(const eng::Node* node) {
   const auto* sprite = dynamic_cast<const eng::Sprite*>(node);
   if (!sprite || sprite->opacity() == 0) return false;
+  if (coversScreen(sprite)) return true;
   const eng::Assets::Entry* entry = eng::director().assets().manifestEntry(sprite->image());
   const eng::Size screen = eng::director().winSize();
   return entry && entry->kind == "popup" &&

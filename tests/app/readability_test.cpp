@@ -75,13 +75,13 @@ struct ContrastCase {
   bool readable;
 };
 
-// White on cream is 1.1:1; grey (118) on white is 4.5:1 (small text passes), grey (145) on white 3.2:1
+// White on cream is 1.1:1; grey (110) on white is 5.1:1 (small text passes), grey (145) on white 3.2:1
 // (only large text passes).
 TEST_F(Readability, EachLabelNeedsItsContrastAgainstWhatItCovers) {
   const std::vector<ContrastCase> cases = {
       {"white on cream", kCream, {255, 255, 255}, 40, false},
       {"white on navy", kNavy, {255, 255, 255}, 20, true},
-      {"small mid grey on white", {255, 255, 255, 255}, {118, 118, 118}, 20, true},
+      {"small mid grey on white", {255, 255, 255, 255}, {110, 110, 110}, 20, true},
       {"small light grey on white", {255, 255, 255, 255}, {145, 145, 145}, 20, false},
       {"large light grey on white", {255, 255, 255, 255}, {145, 145, 145}, 30, true},
   };
@@ -160,7 +160,7 @@ TEST_F(Readability, ALabelMustStayOnTheScreenAndInsideItsPopup) {
   addLabel(popup.get(), "Subtract down each path", 30, {size.width, size.height / 4});
   inside->setColor({0, 0, 0});
   // Drawn after the popup over its middle, a label belongs to it though it is not built on it.
-  addLabel(screen_.get(), "Remember the pairs of numbers", 40, {512, 250});
+  addLabel(screen_.get(), "Remember the pairs of numbers", 40, {640, 250});
   found = faults();
   EXPECT_TRUE(has(found, "\"Subtract down each path\" crosses the edge of its popup popup.png")) << found;
   EXPECT_TRUE(has(found, "\"Remember the pairs of numbers\" crosses the edge of its popup popup.png")) << found;
@@ -180,6 +180,23 @@ TEST_F(Readability, WhatAPopupCoversOrDimsIsNotJudgedWhileItShows) {
   EXPECT_FALSE(has(found, "behind")) << found;
   EXPECT_FALSE(has(found, "Paused")) << found;
   EXPECT_TRUE(has(found, "\"drawn after\" (30 px) has contrast")) << found;
+}
+
+// A lost run's touch catcher lies over the whole board, and the big heart over part of it: the board is closed.
+TEST_F(Readability, WhatAFullScreenCoverClosesIsNotJudged) {
+  plate(kCream);
+  addLabel(screen_.get(), "x 3", 24, {512, 400});  // white on cream, under the cover
+  eng::Ref<eng::Sprite> cover = eng::Sprite::create("Transparent_Ipad.png");
+  cover->setPosition(512, 384);
+  screen_->addChild(cover);
+  plate(kNavy, {490, 380, 15, 60});  // over part of it
+  addLabel(screen_.get(), "over the cover", 30, {512, 100});
+  const std::string found = faults();
+  EXPECT_FALSE(has(found, "\"x 3\"")) << found;
+  EXPECT_TRUE(has(found, "\"over the cover\" (30 px) has contrast")) << found;
+
+  cover->setVisible(false);
+  EXPECT_TRUE(has(faults(), "\"x 3\"")) << "without the cover the label is judged";
 }
 
 TEST_F(Readability, ALabelWhollyUnderSomethingOpaqueIsNotShown) {

@@ -432,12 +432,16 @@ TEST_F(AssetGeneratorTest, CopiesTheLabelFontAndTheManifest) {
   EXPECT_EQ(readFile(out / "manifest"), kManifest);
 }
 
-// "Cars" and "Comic Sans" stand for faces narrower than DejaVu Sans; the game's texts fit their places in the
-// narrow face, which the engine finds by the typeface's name.
-TEST_F(AssetGeneratorTest, EachTypefaceIsTheNarrowFaceUnderItsName) {
-  const fs::path out = generate("Cars.ttf\t-\t-\ttypeface\t-\nComic Sans.ttf\t-\t-\ttypeface\t-\n");
+// "Cars" and "Comic Sans" stand for faces narrower than DejaVu Sans, "Arial" for a face with Arial's widths;
+// the game's texts fit their places in them, and the engine finds each by the typeface's name.
+TEST_F(AssetGeneratorTest, EachTypefaceIsItsStandInFaceUnderItsName) {
+  const fs::path out =
+      generate("Arial.ttf\t-\t-\ttypeface\t-\nCars.ttf\t-\t-\ttypeface\t-\nComic Sans.ttf\t-\t-\ttypeface\t-\n");
   const std::string narrow = readFile(assetgen::kNarrowFont);
+  const std::string arial = readFile(assetgen::kArialFont);
   ASSERT_FALSE(narrow.empty());
+  ASSERT_FALSE(arial.empty());
+  EXPECT_EQ(readFile(out / "Arial.ttf"), arial);
   EXPECT_EQ(readFile(out / "Cars.ttf"), narrow);
   EXPECT_EQ(readFile(out / "Comic Sans.ttf"), narrow);
   EXPECT_TRUE(warnings_.empty()) << warnings_.front();

@@ -79,7 +79,7 @@ class Generator {
     }
     if (entry.kind == "font") return writeBitmapFont(name, outputDir_);
     if (entry.kind == "dict") return writeFile(path, languageDictionary());
-    if (entry.kind == "typeface") return copyFile(kNarrowFont, path);
+    if (entry.kind == "typeface") return copyFile(standInFace(name), path);
     // Missing sounds are skipped by the audio backend, so none are made.
     if (isAudioKind(entry.kind)) return true;
     KindPainter painter = painterForKind(entry.kind);

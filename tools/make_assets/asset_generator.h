@@ -5,8 +5,15 @@
 namespace assetgen {
 
 inline constexpr const char* kLabelFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-// Narrower than DejaVu Sans, as the game's own faces are: it stands in for every typeface the manifest lists.
+// Narrower than DejaVu Sans, as the game's own faces are: it stands in for the typefaces the manifest lists.
 inline constexpr const char* kNarrowFont = "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf";
+// Arial's widths, letter for letter: texts placed for Arial fit as they were placed.
+inline constexpr const char* kArialFont = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
+
+// The face written under a typeface name of the manifest.
+inline const char* standInFace(const std::string& typeface) {
+  return typeface == "Arial.ttf" ? kArialFont : kNarrowFont;
+}
 inline constexpr const char* kBitmapFontSource = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 inline constexpr int kBitmapFontSize = 48;
 

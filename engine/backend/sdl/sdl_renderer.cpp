@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -39,6 +40,12 @@ PixelTarget targetOf(SDL_Surface& s) { return {static_cast<uint32_t*>(s.pixels),
 
 uint32_t* pixelRow(SDL_Surface& s, int y) {
   return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s.pixels) + static_cast<size_t>(y) * s.pitch);
+}
+
+// 0xAARRGGBB as the word whose bytes in memory are R, G, B, A.
+inline uint32_t rgbaWord(uint32_t argb) {
+  if (SDL_BYTEORDER == SDL_BIG_ENDIAN) return argb << 8 | argb >> 24;
+  return (argb & 0xFF00FF00u) | (argb >> 16 & 0xFFu) | (argb & 0xFFu) << 16;
 }
 
 // Every pixel of an ARGB8888 surface through `convert`.
@@ -240,14 +247,16 @@ std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> SdlRenderer::copyImage() co
 
 void SdlRenderer::copyRgba(uint8_t* out) const {
   finishDrawing();
-  for (int y = 0; y < surface_->h; ++y) {
+  // Whole words with the sizes in locals: byte stores through `out` could alias the surface, which would
+  // keep the loop from being vectorised.
+  const int width = surface_->w, height = surface_->h;
+  const size_t rowBytes = static_cast<size_t>(width) * 4;
+  for (int y = 0; y < height; ++y) {
     const uint32_t* row = pixelRow(*surface_, y);
-    for (int x = 0; x < surface_->w; ++x, out += 4) {
-      const uint32_t argb = row[x];
-      out[0] = static_cast<uint8_t>(argb >> 16);
-      out[1] = static_cast<uint8_t>(argb >> 8);
-      out[2] = static_cast<uint8_t>(argb);
-      out[3] = static_cast<uint8_t>(argb >> 24);
+    uint8_t* to = out + static_cast<size_t>(y) * rowBytes;
+    for (int x = 0; x < width; ++x) {
+      const uint32_t rgba = rgbaWord(row[x]);
+      std::memcpy(to + static_cast<size_t>(x) * 4, &rgba, 4);
     }
   }
 }

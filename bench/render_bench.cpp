@@ -60,7 +60,7 @@ void BM_BusyFrame(benchmark::State& state) {
   eng::HeadlessHost host;
   runBusyScene(host);
   eng::Director& d = eng::director();
-  auto renderer = eng::SdlRenderer::createOffscreen();
+  auto renderer = eng::SdlRenderer::createOffscreen(eng::Director::kDesignSize, static_cast<int>(state.range(0)));
   if (!renderer) {
     state.SkipWithError("no offscreen image");
     return;
@@ -76,7 +76,8 @@ void BM_BusyFrame(benchmark::State& state) {
   }
   state.counters["particles"] = particles;
 }
-BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond);
+// On one thread, and on as many as the window and the pictures use.
+BENCHMARK(BM_BusyFrame)->Arg(1)->Arg(eng::SdlRenderer::defaultThreads())->ArgName("threads")->Unit(benchmark::kMillisecond);
 
 // A whole screenshot as the runner's `shot` takes it: a fresh renderer, the frame, the PNG file.
 void BM_FrameScreenshot(benchmark::State& state) {

@@ -11,6 +11,7 @@
 #include "eng/label.h"
 #include "eng/layer.h"
 #include "eng/picture.h"
+#include "eng/raster_kernels.h"
 #include "eng/sprite.h"
 #include "render_fixture.h"
 
@@ -42,6 +43,17 @@ class Render : public test::RenderFixture {
     return s;
   }
 };
+
+// How many pixels of two pictures of one size differ.
+int differingPixels(SDL_Surface* a, SDL_Surface* b) {
+  int differing = 0;
+  for (int y = 0; y < a->h; ++y) {
+    const auto* rowA = static_cast<const Uint32*>(a->pixels) + y * (a->pitch / 4);
+    const auto* rowB = static_cast<const Uint32*>(b->pixels) + y * (b->pitch / 4);
+    for (int x = 0; x < a->w; ++x) differing += rowA[x] != rowB[x];
+  }
+  return differing;
+}
 
 TEST_F(Render, SavedPictureShowsTheSpriteOnATransparentCanvas) {
   add("red.png", {100, 200});  // covers x 90..110, y 195..205
@@ -360,6 +372,72 @@ TEST_F(Render, FullScreenBackgroundDraws) {
   EXPECT_TRUE(colourNear(test::pixelAt(r.get(), {400.5f, 300.5f}), {100, 155, 90, 255}));
 }
 
+// A frame's fill is skipped when its first draw sets every pixel opaquely itself; any other first draw
+// leaves the fill to show where it does not cover, never the frame before.
+TEST_F(Render, AFrameIsClearedUnlessItsFirstDrawCoversItOpaquely) {
+  writeImage("screen.png", 1024, 768, [](int x, int y) { return Color4{uint8_t(x / 4), uint8_t(y / 3), 90, 255}; });
+  writeImage("holed.png", 1024, 768, [](int x, int y) {
+    return Color4{200, 90, 40, uint8_t(x == 700 && y == 9 ? 254 : 255)};
+  });
+  struct Case {
+    const char* name;
+    std::function<void(Renderer&)> first;
+  };
+  const auto sprite = [this](const char* image, Vec2 at, auto setUp) {
+    return [this, image, at, setUp](Renderer& r) {
+      Ref<Scene> scene = Scene::create();
+      setUp(add(image, at, scene));
+      r.drawTree(scene);
+    };
+  };
+  const auto asIs = [](Sprite*) {};
+  const Case cases[] = {
+      {"an opaque screen-sized image", sprite("screen.png", {512, 384}, asIs)},
+      {"the same one unit to the right", sprite("screen.png", {513, 384}, asIs)},
+      {"the same one unit lower", sprite("screen.png", {512, 383}, asIs)},
+      {"the same faded a little", sprite("screen.png", {512, 384}, [](Sprite* s) { s->setOpacity(254); })},
+      {"the same turned a little", sprite("screen.png", {512, 384}, [](Sprite* s) { s->setRotation(1); })},
+      {"the same scaled over the edges", sprite("screen.png", {512, 384}, [](Sprite* s) { s->setScale(1.3f); })},
+      {"an image with one translucent pixel", sprite("holed.png", {512, 384}, asIs)},
+      {"an opaque flat colour",
+       [](Renderer& r) {
+         r.drawQuad(nullptr, Affine{}, {0, 0, 1024, 768}, {0, 0, 1, 1}, {9, 80, 30, 255});
+       }},
+      {"a flat colour with one translucent corner",
+       [](Renderer& r) {
+         std::array<Vertex, 6> quad{};
+         const Vec2 corners[] = {{0, 0}, {1024, 0}, {0, 768}, {0, 768}, {1024, 0}, {1024, 768}};
+         for (size_t i = 0; i < quad.size(); ++i)
+           quad[i] = {corners[i], {0, 0}, {9, 80, 30, uint8_t(i == 5 ? 250 : 255)}};
+         r.drawTriangles(nullptr, quad.data(), 6);
+       }},
+      {"a small image, then the opaque screen",
+       [this](Renderer& r) {
+         Ref<Scene> scene = Scene::create();
+         add("red.png", {30, 30}, scene);
+         add("screen.png", {512, 384}, scene);
+         r.drawTree(scene);
+       }},
+  };
+  const Color4 fill{30, 60, 200, 255};
+  for (Size pixels : {Size(1024, 768), Size(1031, 771)}) {
+    auto reused = SdlRenderer::createOffscreen(pixels, 3);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(int(pixels.width)));
+      // The frame before: red all over, with a sprite.
+      reused->clear({255, 0, 0, 255});
+      add("halves.png", {300, 300}, scene_);
+      reused->drawTree(scene_);
+      reused->clear(fill);
+      c.first(*reused);
+      auto fresh = SdlRenderer::createOffscreen(pixels, 1);
+      fresh->clear(fill);
+      c.first(*fresh);
+      EXPECT_EQ(differingPixels(reused->copyImage().get(), fresh->copyImage().get()), 0);
+    }
+  }
+}
+
 TEST_F(Render, FrameIsDarkenedByTheFade) {
   writeImage("white_screen.png", 1024, 768, kWhite);
   add("white_screen.png", {512, 384});
@@ -495,17 +573,6 @@ class BusyFrame : public Render {
   }
 };
 
-// How many pixels of two pictures of one size differ.
-int differingPixels(SDL_Surface* a, SDL_Surface* b) {
-  int differing = 0;
-  for (int y = 0; y < a->h; ++y) {
-    const auto* rowA = static_cast<const Uint32*>(a->pixels) + y * (a->pitch / 4);
-    const auto* rowB = static_cast<const Uint32*>(b->pixels) + y * (b->pitch / 4);
-    for (int x = 0; x < a->w; ++x) differing += rowA[x] != rowB[x];
-  }
-  return differing;
-}
-
 TEST_F(BusyFrame, AnyNumberOfBandsGivesTheBytesOfOnePass) {
   // Bands split rows unevenly on odd sizes, and outnumber the rows of a thin picture.
   for (Size pixels : {Size(1024, 768), Size(301, 203), Size(64, 5)}) {
@@ -520,6 +587,68 @@ TEST_F(BusyFrame, AnyNumberOfBandsGivesTheBytesOfOnePass) {
       ASSERT_EQ(banded->w, onePass->w);
       ASSERT_EQ(banded->h, onePass->h);
       EXPECT_EQ(differingPixels(banded.get(), onePass.get()), 0);
+    }
+  }
+}
+
+// Chooses a set of raster kernels for one test and puts back the widest after it.
+class KernelChoice {
+ public:
+  explicit KernelChoice(RasterKernels kernels) : taken_(useRasterKernels(kernels)) {}
+  ~KernelChoice() { EXPECT_TRUE(useRasterKernels(widestRasterKernels())); }
+  bool taken() const { return taken_; }
+
+ private:
+  bool taken_;
+};
+
+// Many images turned by every kind of angle, scaled up and down and flipped, faded to every opacity and
+// tinted, over each other and past the borders: spans of every length, texels falling just off an image at
+// the triangles' edges.
+class ManySprites : public BusyFrame {
+ protected:
+  ManySprites() {
+    writeImage("odd.png", 37, 23, [](int x, int y) {
+      return Color4{uint8_t(x * 7), uint8_t(y * 11), uint8_t(x * y),
+                    uint8_t(x % 5 == 0 ? 0 : 40 + (x * 13 + y * 5) % 216)};
+    });
+    const char* images[] = {"odd.png", "soft.png", "halves.png", "backdrop.png", "white.png", "odd.png"};
+    for (int i = 0; i < 400; ++i) {
+      Sprite* s = add(images[i % 6], {float(97 * i % 1150) - 60, float(61 * i % 880) - 50});
+      s->setRotation(float(i) * 7.3f + (i % 2 ? 0.01f : 0));
+      const float scales[] = {0.3f, 1, 1.7f, -0.8f, 3.1f, 0.05f, 11};
+      s->setScale(scales[i % 7] * (i % 6 == 3 ? 0.1f : 1), scales[(i + 3) % 7] * (i % 6 == 3 ? 0.1f : 1));
+      s->setOpacity(uint8_t(i * 29 % 256));
+      if (i % 3) s->setColor({uint8_t(i * 53), uint8_t(255 - i), uint8_t(i * 17)});
+    }
+  }
+};
+
+// The quick kernels walk spans and blend several pixels at a time; each set gives the pixels of the plain
+// one-pixel loops, on any image size (rows of every length) and any number of bands.
+TEST_F(ManySprites, EveryKernelSetDrawsThePixelsOfThePlainLoops) {
+  for (Size pixels : {Size(1024, 768), Size(333, 257), Size(1031, 771)}) {
+    test::SurfacePtr plain{nullptr, &SDL_FreeSurface};
+    {
+      const KernelChoice choice(RasterKernels::Plain);
+      ASSERT_TRUE(choice.taken());
+      plain = draw(pixels, 1);
+    }
+    ASSERT_TRUE(plain);
+    EXPECT_GT(coverage(plain.get(), 0).first, pixels.width * pixels.height / 2);
+    for (RasterKernels kernels : {RasterKernels::Sse2, RasterKernels::Avx2}) {
+      const KernelChoice choice(kernels);
+      if (!choice.taken()) {
+        EXPECT_LT(widestRasterKernels(), kernels) << "only a set wider than this processor's is refused";
+        continue;
+      }
+      for (int threads : {1, 3}) {
+        SCOPED_TRACE(std::to_string(int(pixels.width)) + "x" + std::to_string(int(pixels.height)) + ", set " +
+                     std::to_string(int(kernels)) + ", " + std::to_string(threads) + " threads");
+        const test::SurfacePtr quick = draw(pixels, threads);
+        ASSERT_TRUE(quick);
+        EXPECT_EQ(differingPixels(quick.get(), plain.get()), 0);
+      }
     }
   }
 }

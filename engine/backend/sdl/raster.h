@@ -13,7 +13,11 @@ struct PixelSource {
   int width = 0;
   int height = 0;
   int pitch = 0;
+  bool opaque = false;  // every pixel's alpha is 255
 };
+
+// Whether every pixel of the image is opaque.
+bool allOpaque(const PixelSource& image);
 
 struct PixelTarget {
   uint32_t* pixels = nullptr;
@@ -63,6 +67,15 @@ struct PreparedTriangle {
 // drawTriangleRows draws the triangle's part of the target rows [fromRow, toRow).
 bool prepareTriangle(const PixelTarget& target, const PixelSource* texture, RasterVertex a, RasterVertex b,
                      RasterVertex c, PreparedTriangle& out);
+// A triangle as asked for.
+struct TriangleCorners {
+  const PixelSource* texture = nullptr;
+  RasterVertex corners[3];
+};
+// Whether two triangles that prepareTriangle took set every pixel of the target to an opaque colour: they are
+// the two halves of one upright rectangle over the whole target, with opaque corners and opaque textures (or
+// none). Whatever the target held before, they leave the same pixels.
+bool coverOpaquely(const PixelTarget& target, const TriangleCorners& first, const TriangleCorners& second);
 void drawTriangleRows(const PixelTarget& target, const PreparedTriangle& triangle, int fromRow, int toRow);
 
 // Sets the target rows [fromRow, toRow) to one premultiplied colour.

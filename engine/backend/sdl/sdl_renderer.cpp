@@ -66,6 +66,7 @@ class SurfaceTexture : public Texture {
   static std::unique_ptr<SurfaceTexture> fromSurface(SurfacePtr surface) {
     std::unique_ptr<SurfaceTexture> t(new SurfaceTexture);
     t->source_ = sourceOf(*surface);
+    t->source_.opaque = allOpaque(t->source_);
     t->size_ = Size(static_cast<float>(surface->w), static_cast<float>(surface->h));
     t->surface_ = std::move(surface);
     return t;
@@ -75,6 +76,7 @@ class SurfaceTexture : public Texture {
     t->premultiplied_.resize(pixels->argb.size());
     std::transform(pixels->argb.begin(), pixels->argb.end(), t->premultiplied_.begin(), premultiplied);
     t->source_ = {t->premultiplied_.data(), pixels->width, pixels->height, pixels->width};
+    t->source_.opaque = allOpaque(t->source_);
     t->size_ = Size(static_cast<float>(pixels->width), static_cast<float>(pixels->height));
     t->pixels_ = std::move(pixels);
     return t;
@@ -82,7 +84,7 @@ class SurfaceTexture : public Texture {
   static std::unique_ptr<SurfaceTexture> flat(uint32_t argb, Size size) {
     std::unique_ptr<SurfaceTexture> t(new SurfaceTexture);
     t->flat_ = argb;
-    t->source_ = {&t->flat_, 1, 1, 1};
+    t->source_ = {&t->flat_, 1, 1, 1, argb >> 24 == 255};
     t->size_ = size;
     return t;
   }

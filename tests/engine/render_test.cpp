@@ -591,6 +591,36 @@ TEST_F(BusyFrame, AnyNumberOfBandsGivesTheBytesOfOnePass) {
   }
 }
 
+// A window's frames are drawn in its surface's format when the rasteriser can draw that; what the window
+// shows is what the frames drawn in the renderer's own format show, at any size.
+TEST_F(BusyFrame, AWindowGetsTheSamePixelsDrawnInItsOwnFormat) {
+  for (uint32_t format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_BGR888}) {
+    SCOPED_TRACE(SDL_GetPixelFormatName(format));
+    test::SurfacePtr window(SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, format), &SDL_FreeSurface);
+    test::SurfacePtr shown(SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, format), &SDL_FreeSurface);
+    auto own = SdlRenderer::createFor(*window, 2);
+    auto argb = SdlRenderer::createOffscreen(Director::kDesignSize, 2);
+    ASSERT_TRUE(window && shown && own && argb);
+    EXPECT_EQ(own->pixelSize(), Size(1024, 768));
+    for (Size pixels : {Size(1024, 768), Size(301, 203)}) {
+      ASSERT_TRUE(own->resize(pixels) && argb->resize(pixels));
+      for (SdlRenderer* r : {own.get(), argb.get()}) {
+        r->clear({10, 20, 30, 255});
+        r->drawTree(scene_);
+      }
+      ASSERT_TRUE(own->copyTo(window.get()) && argb->copyTo(shown.get())) << SDL_GetError();
+      int differing = 0;
+      for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 1024; ++x) {
+          const Color4 a = test::pixelAt(window.get(), {x + 0.5f, y + 0.5f});
+          const Color4 b = test::pixelAt(shown.get(), {x + 0.5f, y + 0.5f});
+          differing += a.r != b.r || a.g != b.g || a.b != b.b;
+        }
+      EXPECT_EQ(differing, 0) << int(pixels.width);
+    }
+  }
+}
+
 // Chooses a set of raster kernels for one test and puts back the widest after it.
 class KernelChoice {
  public:

@@ -24,10 +24,10 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 constexpr uint32_t kPlaceholderArgb = 0xFFA0A0A0u;
 
 // Null (logged) when SDL cannot make it.
-SurfacePtr newImage(Size pixels) {
-  SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.width), static_cast<int>(pixels.height),
-                                                  32, SDL_PIXELFORMAT_ARGB8888),
-                   &SDL_FreeSurface);
+SurfacePtr newImage(Size pixels, uint32_t format) {
+  SurfacePtr image(
+      SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.width), static_cast<int>(pixels.height), 32, format),
+      &SDL_FreeSurface);
   if (!image)
     log(LogLevel::Error, "offscreen image of %gx%g cannot be made: %s", static_cast<double>(pixels.width),
         static_cast<double>(pixels.height), SDL_GetError());
@@ -142,14 +142,28 @@ int SdlRenderer::defaultThreads() {
   return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(Size pixels, int threads) {
-  SurfacePtr surface = newImage(pixels);
+std::unique_ptr<SdlRenderer> SdlRenderer::create(Size pixels, uint32_t format, int threads) {
+  SurfacePtr surface = newImage(pixels, format);
   if (!surface) return nullptr;
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(surface.release(), threads));
 }
 
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(Size pixels, int threads) {
+  return create(pixels, SDL_PIXELFORMAT_ARGB8888, threads);
+}
+
+// Without an alpha channel the alpha bits are drawn all the same; the window's frames are opaque.
+std::unique_ptr<SdlRenderer> SdlRenderer::createFor(const SDL_Surface& shownOn, int threads) {
+  const uint32_t format =
+      shownOn.format->format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+  return create({static_cast<float>(shownOn.w), static_cast<float>(shownOn.h)}, format, threads);
+}
+
 SdlRenderer::SdlRenderer(SDL_Surface* surface, int threads)
-    : surface_(surface), drawing_(std::make_unique<BandedDrawing>(targetOf(*surface), threads)), sweepAt_(64) {
+    : surface_(surface),
+      format_(surface->format->format),
+      drawing_(std::make_unique<BandedDrawing>(targetOf(*surface), threads)),
+      sweepAt_(64) {
   useImage(surface);
 }
 
@@ -172,7 +186,7 @@ SdlRenderer::~SdlRenderer() {
 
 bool SdlRenderer::resize(Size pixels) {
   if (pixels == pixelSize()) return true;
-  SurfacePtr surface = newImage(pixels);
+  SurfacePtr surface = newImage(pixels, format_);
   if (!surface) return false;
   useImage(surface.release());
   return true;

@@ -72,6 +72,52 @@ TEST_F(Render, SavedPictureShowsTheSpriteOnATransparentCanvas) {
     EXPECT_TRUE(colourNear(test::pixelAt(argb.get(), outside), kTransparent)) << outside.x << "," << outside.y;
 }
 
+// Images decode to several pixel formats; each draws its own colours (translucent ones as far as 8-bit
+// premultiplied alpha keeps them).
+TEST_F(Render, ImagesOfEveryPixelFormatDrawTheirColours) {
+  const Color4 colours[] = {{250, 10, 20, 255}, {5, 200, 90, 255}, {30, 60, 240, 200}, {255, 255, 0, 77}};
+  const struct {
+    const char* name;
+    uint32_t format;
+    bool alpha;
+  } files[] = {{"rgba.png", SDL_PIXELFORMAT_ABGR8888, true},
+               {"rgb.png", SDL_PIXELFORMAT_RGB24, false},
+               {"palette.png", SDL_PIXELFORMAT_INDEX8, false}};
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.name);
+    test::SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, 4, 1, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
+    for (int x = 0; x < 4; ++x) {
+      const Color4 c = colours[x];
+      static_cast<Uint32*>(image->pixels)[x] = SDL_MapRGBA(image->format, c.r, c.g, c.b, c.a);
+    }
+    test::SurfacePtr file(f.format == SDL_PIXELFORMAT_INDEX8 ? SDL_CreateRGBSurfaceWithFormat(0, 4, 1, 8, f.format)
+                                                             : SDL_ConvertSurfaceFormat(image.get(), f.format, 0),
+                          &SDL_FreeSurface);
+    if (file && f.format == SDL_PIXELFORMAT_INDEX8) {
+      SDL_Color palette[4];
+      for (int x = 0; x < 4; ++x) {
+        palette[x] = {colours[x].r, colours[x].g, colours[x].b, 255};
+        static_cast<Uint8*>(file->pixels)[x] = static_cast<Uint8>(x);
+      }
+      SDL_SetPaletteColors(file->format->palette, palette, 0, 4);
+    }
+    ASSERT_TRUE(file) << SDL_GetError();
+    ASSERT_EQ(IMG_SavePNG(file.get(), assets_.file(f.name).c_str()), 0) << SDL_GetError();
+    test::SurfacePtr decoded(IMG_Load(assets_.file(f.name).c_str()), &SDL_FreeSurface);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(SDL_BITSPERPIXEL(decoded->format->format), SDL_BITSPERPIXEL(f.format)) << "decoded as it was saved";
+    Ref<Scene> scene = Scene::create();
+    add(f.name, {512, 384}, scene)->setScale(100);
+    const test::SurfacePtr picture = render(scene, 2);
+    for (int x = 0; x < 4; ++x) {
+      Color4 want = colours[x];
+      if (!f.alpha) want.a = 255;
+      EXPECT_TRUE(colourNear(test::pixelAt(picture.get(), {512 - 200 + 100 * float(x) + 50, 384}), want, want.a < 255))
+          << SDL_GetPixelFormatName(decoded->format->format) << ", pixel " << x;
+    }
+  }
+}
+
 // The file holds exactly the pixels drawn, translucent ones included, whatever the compression.
 TEST_F(Render, SavedPictureHoldsEveryPixelAsDrawn) {
   writeImage("ramp.png", 300, 200, [](int x, int y) {

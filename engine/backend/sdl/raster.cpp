@@ -301,14 +301,6 @@ void drawTriangleRows(const PixelTarget& target, const PreparedTriangle& t, int 
   }
 }
 
-bool allOpaque(const PixelSource& image) {
-  for (int y = 0; y < image.height; ++y) {
-    const uint32_t* row = image.pixels + static_cast<size_t>(y) * static_cast<size_t>(image.pitch);
-    if (!std::all_of(row, row + image.width, [](uint32_t argb) { return argb >> 24 == 255; })) return false;
-  }
-  return true;
-}
-
 bool coverOpaquely(const PixelTarget& target, const TriangleCorners& first, const TriangleCorners& second) {
   const TriangleCorners* halves[] = {&first, &second};
   float minX = first.corners[0].x, maxX = minX, minY = first.corners[0].y, maxY = minY;
@@ -359,6 +351,26 @@ uint32_t straight(uint32_t argb) {
     return std::min<uint32_t>(255, (((argb >> shift) & 255) * 255 + a / 2) / a) << shift;
   };
   return (argb & 0xFF000000u) | unscale(16) | unscale(8) | unscale(0);
+}
+
+bool premultiplyRun(const uint32_t* from, uint32_t* to, int n, bool redBlueSwapped) {
+  uint32_t alphas = 0xFF000000u;
+  const auto run = [&](auto order) {
+    for (int i = 0; i < n; ++i) {
+      const uint32_t argb = order(from[i]);
+      alphas &= argb;
+      to[i] = premultiplied(argb);
+    }
+  };
+  if (redBlueSwapped)
+    run(swapRedAndBlue);
+  else
+    run([](uint32_t argb) { return argb; });
+  return (alphas & 0xFF000000u) == 0xFF000000u;
+}
+
+void straightRun(const uint32_t* from, uint32_t* to, int n, uint32_t alpha) {
+  for (int i = 0; i < n; ++i) to[i] = straight(from[i] | alpha);
 }
 
 }  // namespace eng

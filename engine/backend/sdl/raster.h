@@ -16,9 +16,6 @@ struct PixelSource {
   bool opaque = false;  // every pixel's alpha is 255
 };
 
-// Whether every pixel of the image is opaque.
-bool allOpaque(const PixelSource& image);
-
 struct PixelTarget {
   uint32_t* pixels = nullptr;
   int width = 0;
@@ -85,5 +82,14 @@ void fillRows(const PixelTarget& target, uint32_t premultipliedArgb, int fromRow
 uint32_t premultiplied(uint32_t straightArgb);
 uint32_t premultipliedArgb(Color4 straight);
 uint32_t straight(uint32_t premultipliedArgb);
+// The red and blue bytes of a 32-bit pixel swapped: 0xAABBGGRR and 0xAARRGGBB into each other.
+inline uint32_t swapRedAndBlue(uint32_t pixel) {
+  return (pixel & 0xFF00FF00u) | (pixel >> 16 & 0xFFu) | (pixel & 0xFFu) << 16;
+}
+// to[i] = premultiplied(from[i]) for i in [0, n), with red and blue swapped first when `redBlueSwapped`;
+// true when every pixel is opaque.
+bool premultiplyRun(const uint32_t* from, uint32_t* to, int n, bool redBlueSwapped);
+// to[i] = straight(from[i] | alpha) for i in [0, n): alpha 0xFF000000 takes every pixel as opaque.
+void straightRun(const uint32_t* from, uint32_t* to, int n, uint32_t alpha);
 
 }  // namespace eng

@@ -34,8 +34,6 @@ SurfacePtr newImage(Size pixels, uint32_t format) {
   return image;
 }
 
-PixelSource sourceOf(const SDL_Surface& s) { return {static_cast<const uint32_t*>(s.pixels), s.w, s.h, s.pitch / 4}; }
-
 PixelTarget targetOf(SDL_Surface& s) { return {static_cast<uint32_t*>(s.pixels), s.w, s.h, s.pitch / 4}; }
 
 uint32_t* pixelRow(SDL_Surface& s, int y) {
@@ -44,17 +42,7 @@ uint32_t* pixelRow(SDL_Surface& s, int y) {
 
 // 0xAARRGGBB as the word whose bytes in memory are R, G, B, A.
 inline uint32_t rgbaWord(uint32_t argb) {
-  if (SDL_BYTEORDER == SDL_BIG_ENDIAN) return argb << 8 | argb >> 24;
-  return (argb & 0xFF00FF00u) | (argb >> 16 & 0xFFu) | (argb & 0xFFu) << 16;
-}
-
-// Every pixel of an ARGB8888 surface through `convert`.
-template <class Convert>
-void convertPixels(SDL_Surface& s, Convert convert) {
-  for (int y = 0; y < s.h; ++y) {
-    uint32_t* row = pixelRow(s, y);
-    std::transform(row, row + s.w, row, convert);
-  }
+  return SDL_BYTEORDER == SDL_BIG_ENDIAN ? argb << 8 | argb >> 24 : swapRedAndBlue(argb);
 }
 
 }  // namespace
@@ -63,21 +51,23 @@ void convertPixels(SDL_Surface& s, Convert convert) {
 // or one flat texel.
 class SurfaceTexture : public Texture {
  public:
-  static std::unique_ptr<SurfaceTexture> fromSurface(SurfacePtr surface) {
+  // Rows of 32-bit straight-alpha pixels, 0xAARRGGBB or, when `redBlueSwapped`, 0xAABBGGRR; `pitch` in bytes.
+  static std::unique_ptr<SurfaceTexture> fromRows(const void* pixels, int width, int height, int pitch,
+                                                  bool redBlueSwapped) {
     std::unique_ptr<SurfaceTexture> t(new SurfaceTexture);
-    t->source_ = sourceOf(*surface);
-    t->source_.opaque = allOpaque(t->source_);
-    t->size_ = Size(static_cast<float>(surface->w), static_cast<float>(surface->h));
-    t->surface_ = std::move(surface);
+    t->premultiplied_.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    bool opaque = true;
+    for (int y = 0; y < height; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels) + size_t(y) * pitch);
+      opaque &= premultiplyRun(row, &t->premultiplied_[size_t(y) * width], width, redBlueSwapped);
+    }
+    t->source_ = {t->premultiplied_.data(), width, height, width, opaque};
+    t->size_ = Size(static_cast<float>(width), static_cast<float>(height));
     return t;
   }
   static std::unique_ptr<SurfaceTexture> fromPixels(std::shared_ptr<const PixelImage> pixels) {
-    std::unique_ptr<SurfaceTexture> t(new SurfaceTexture);
-    t->premultiplied_.resize(pixels->argb.size());
-    std::transform(pixels->argb.begin(), pixels->argb.end(), t->premultiplied_.begin(), premultiplied);
-    t->source_ = {t->premultiplied_.data(), pixels->width, pixels->height, pixels->width};
-    t->source_.opaque = allOpaque(t->source_);
-    t->size_ = Size(static_cast<float>(pixels->width), static_cast<float>(pixels->height));
+    std::unique_ptr<SurfaceTexture> t =
+        fromRows(pixels->argb.data(), pixels->width, pixels->height, pixels->width * 4, false);
     t->pixels_ = std::move(pixels);
     return t;
   }
@@ -98,7 +88,6 @@ class SurfaceTexture : public Texture {
   SurfaceTexture() = default;
   PixelSource source_;
   Size size_;
-  SurfacePtr surface_{nullptr, &SDL_FreeSurface};
   std::shared_ptr<const PixelImage> pixels_;
   std::vector<uint32_t> premultiplied_;
   uint32_t flat_ = 0;
@@ -124,12 +113,11 @@ std::unique_ptr<SurfaceTexture> loadImage(const std::string& name) {
   const auto path = assets.fullPath(name);
   if (path && assets.exists(name)) {
     SurfacePtr decoded = decodePng(*path);
-    SurfacePtr converted(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr,
-                         &SDL_FreeSurface);
-    if (converted && converted->w > 0 && converted->h > 0) {
-      convertPixels(*converted, premultiplied);
-      return SurfaceTexture::fromSurface(std::move(converted));
-    }
+    // What a PNG with alpha decodes to is premultiplied as it is copied; other formats SDL converts first.
+    const bool rgba = decoded && decoded->format->format == SDL_PIXELFORMAT_ABGR8888;
+    if (!rgba) decoded.reset(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+    if (decoded && decoded->w > 0 && decoded->h > 0)
+      return SurfaceTexture::fromRows(decoded->pixels, decoded->w, decoded->h, decoded->pitch, rgba);
     log(LogLevel::Warning, "image \"%s\" cannot be decoded (%s); drawing a placeholder", name.c_str(), SDL_GetError());
   }
   return SurfaceTexture::flat(kPlaceholderArgb, assets.imageSize(name));
@@ -252,12 +240,15 @@ bool SdlRenderer::copyTo(SDL_Surface* target) const {
 
 std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> SdlRenderer::copyImage() const {
   finishDrawing();
-  SurfacePtr copy(SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0), &SDL_FreeSurface);
+  SurfacePtr copy(SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32, SDL_PIXELFORMAT_ARGB8888),
+                  &SDL_FreeSurface);
   if (!copy) {
     log(LogLevel::Error, "picture cannot be copied: %s", SDL_GetError());
     return copy;
   }
-  convertPixels(*copy, straight);
+  // Converted as copied, in one pass; a window's frame without an alpha channel is opaque.
+  const uint32_t alpha = SDL_ISPIXELFORMAT_ALPHA(format_) ? 0 : 0xFF000000u;
+  for (int y = 0; y < surface_->h; ++y) straightRun(pixelRow(*surface_, y), pixelRow(*copy, y), surface_->w, alpha);
   return copy;
 }
 

@@ -1,5 +1,6 @@
 #include "pixel_runs.h"
 
+#include <algorithm>
 #include <atomic>
 
 #if defined(__SSE2__)
@@ -20,9 +21,7 @@ void plainTint(const uint32_t* src, uint32_t* dst, int n, Color4 c) {
   for (int i = 0; i < n; ++i) dst[i] = tinted(src[i], c);
 }
 
-}  // namespace
-
-void plainGather(const TexelSteps& s, uint32_t* dst, int n) {
+void gather(const TexelSteps& s, uint32_t* dst, int n) {
   const uint32_t* pixels = s.pixels;
   int64_t u = s.u, v = s.v;
   if (s.dv == 0) {
@@ -32,6 +31,34 @@ void plainGather(const TexelSteps& s, uint32_t* dst, int n) {
   }
   for (int k = 0; k < n; ++k, u += s.du, v += s.dv) dst[k] = pixels[(v >> kFixedShift) * s.pitch + (u >> kFixedShift)];
 }
+
+// The span loops of a set without fused ones: the texels tinted in a small buffer, then blended.
+constexpr int kRun = 256;
+
+template <void (*kBlend)(uint32_t*, const uint32_t*, int), void (*kTint)(const uint32_t*, uint32_t*, int, Color4)>
+void bufferedBlendTexels(uint32_t* dst, const uint32_t* texels, int n, const Color4* colour) {
+  if (!colour) return kBlend(dst, texels, n);
+  uint32_t buffer[kRun];
+  for (int start = 0; start < n; start += kRun) {
+    const int m = std::min(kRun, n - start);
+    kTint(texels + start, buffer, m, *colour);
+    kBlend(dst + start, buffer, m);
+  }
+}
+
+template <void (*kBlend)(uint32_t*, const uint32_t*, int), void (*kTint)(const uint32_t*, uint32_t*, int, Color4)>
+void bufferedBlendSteps(uint32_t* dst, const TexelSteps& steps, int n, const Color4* colour) {
+  uint32_t buffer[kRun];
+  for (int start = 0; start < n; start += kRun) {
+    const int m = std::min(kRun, n - start);
+    gather({steps.pixels, steps.pitch, steps.u + steps.du * start, steps.v + steps.dv * start, steps.du, steps.dv},
+           buffer, m);
+    if (colour) kTint(buffer, buffer, m, *colour);
+    kBlend(dst + start, buffer, m);
+  }
+}
+
+}  // namespace
 
 #if defined(__SSE2__)
 
@@ -65,8 +92,6 @@ inline __m128i over4(__m128i dst, __m128i src) {
   return _mm_add_epi32(src, _mm_packus_epi16(low, high));
 }
 
-}  // namespace
-
 void blendSse2(uint32_t* dst, const uint32_t* src, int n) {
   const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
   const __m128i zero = _mm_setzero_si128();
@@ -97,13 +122,17 @@ void tintSse2(const uint32_t* src, uint32_t* dst, int n, Color4 c) {
   plainTint(src + i, dst + i, n - i, c);
 }
 
+}  // namespace
+
 #endif
 
 namespace {
 
-const PixelKernels kPlain{plainBlend, plainTint, plainGather};
+const PixelKernels kPlain{plainBlend, plainTint, bufferedBlendTexels<plainBlend, plainTint>,
+                          bufferedBlendSteps<plainBlend, plainTint>};
 #if defined(__SSE2__)
-const PixelKernels kSse2{blendSse2, tintSse2, plainGather};
+const PixelKernels kSse2{blendSse2, tintSse2, bufferedBlendTexels<blendSse2, tintSse2>,
+                         bufferedBlendSteps<blendSse2, tintSse2>};
 #endif
 
 }  // namespace

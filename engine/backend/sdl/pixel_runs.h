@@ -51,19 +51,16 @@ struct PixelKernels {
   void (*blend)(uint32_t* dst, const uint32_t* src, int n);
   // dst[i] = tinted(src[i], colour) for i in [0, n); dst may be src.
   void (*tint)(const uint32_t* src, uint32_t* dst, int n, Color4 colour);
-  // dst[k] = the texel of step k for k in [0, n).
-  void (*gather)(const TexelSteps& steps, uint32_t* dst, int n);
+  // dst[i] = over(dst[i], texel i) for i in [0, n), each texel tinted(texel, *colour) first unless colour is
+  // null; the texels lie side by side, or step as `steps` says.
+  void (*blendTexels)(uint32_t* dst, const uint32_t* texels, int n, const Color4* colour);
+  void (*blendSteps)(uint32_t* dst, const TexelSteps& steps, int n, const Color4* colour);
 };
 
 // The set chosen by useRasterKernels (the widest the processor runs unless a test chose another).
 const PixelKernels& pixelKernels();
 
 namespace kernels {
-void plainGather(const TexelSteps& steps, uint32_t* dst, int n);
-#if defined(__SSE2__)
-void blendSse2(uint32_t* dst, const uint32_t* src, int n);
-void tintSse2(const uint32_t* src, uint32_t* dst, int n, Color4 colour);
-#endif
 #if defined(__x86_64__)
 // Built for AVX2 whatever the build's target; called only where the processor has it.
 extern const PixelKernels kAvx2;

@@ -137,43 +137,12 @@ struct ClampedTexels {
   }
 };
 
-// The same texels taken a run at a time: only the pixels whose texels fall off the texture (a rounding's
-// worth at a triangle's edges) are clamped one by one; the texels in between, which lie inside (they are
-// one interval, the coordinates being linear), go through the gather kernel.
-struct SteppedTexels {
-  ClampedTexels texels;
-  void (*gather)(const TexelSteps&, uint32_t*, int);
-};
-
-// An image drawn at its own size: texel after texel.
-struct AdjacentTexels {
-  const uint32_t* texel;
-};
-
 struct White {};
 
-// The next n texels of a source, in `buffer` or where they lie when they lie side by side.
+// The next n texels of a source, in `buffer`.
 const uint32_t* nextTexels(ClampedTexels& source, uint32_t* buffer, int n) {
   for (int k = 0; k < n; ++k) buffer[k] = source.next();
   return buffer;
-}
-
-const uint32_t* nextTexels(SteppedTexels& source, uint32_t* buffer, int n) {
-  ClampedTexels& t = source.texels;
-  int first = 0, end = n;
-  while (first < end && !t.inside(first)) ++first;
-  while (end > first && !t.inside(end - 1)) --end;
-  for (int k = 0; k < first; ++k) buffer[k] = t.next();
-  source.gather({t.pixels, t.pitch, t.u, t.v, t.du, t.dv}, buffer + first, end - first);
-  t.u += t.du * (end - first), t.v += t.dv * (end - first);
-  for (int k = end; k < n; ++k) buffer[k] = t.next();
-  return buffer;
-}
-
-const uint32_t* nextTexels(AdjacentTexels& source, uint32_t*, int n) {
-  const uint32_t* texels = source.texel;
-  source.texel += n;
-  return texels;
 }
 
 const uint32_t* nextTexels(White&, uint32_t* buffer, int n) {
@@ -222,18 +191,43 @@ class SpanFiller {
                (int64_t{tex.height} << kFixedShift) - 1};
   }
 
-  void fill(uint32_t* row, int from, int to, float y) const {
-    if (!t_.texture) return fillSpan(row, from, to, y, t_, kernels_, White{});
+  // The texel coordinates at the centre of the span's first pixel.
+  struct Start {
+    int64_t u = 0, v = 0;
+  };
+  Start startOf(int from, float y) const {
+    if (!t_.texture) return {};
     const float x = static_cast<float>(from) + 0.5f;
+    return {toFixed(t_.u.at(x, y)), toFixed(t_.v.at(x, y))};
+  }
+
+  void fill(uint32_t* row, int from, int to, float y, Start start) const {
+    if (!t_.texture) return fillSpan(row, from, to, y, t_, kernels_, White{});
     ClampedTexels texels = texels_;
-    texels.u = toFixed(t_.u.at(x, y));
-    texels.v = toFixed(t_.v.at(x, y));
-    if (plain_) return fillSpan(row, from, to, y, t_, kernels_, texels);
-    if (texels.dv == 0 && texels.du == int64_t{1} << kFixedShift && texels.inside(0) && texels.inside(to - 1 - from))
-      return fillSpan(
-          row, from, to, y, t_, kernels_,
-          AdjacentTexels{&texels.pixels[(texels.v >> kFixedShift) * texels.pitch + (texels.u >> kFixedShift)]});
-    fillSpan(row, from, to, y, t_, kernels_, SteppedTexels{texels, kernels_.gather});
+    texels.u = start.u;
+    texels.v = start.v;
+    if (plain_ || t_.tint == Tint::Varying) return fillSpan(row, from, to, y, t_, kernels_, texels);
+    uint32_t* dst = row + from;
+    const int n = to - from;
+    const Color4* colour = t_.tint == Tint::Uniform ? &t_.color : nullptr;
+    if (texels.dv == 0 && texels.du == int64_t{1} << kFixedShift && texels.inside(0) && texels.inside(n - 1))
+      return kernels_.blendTexels(
+          dst, &texels.pixels[(texels.v >> kFixedShift) * texels.pitch + (texels.u >> kFixedShift)], n, colour);
+    // Only the pixels whose texels fall off the texture (a rounding's worth at a triangle's edge) are clamped
+    // one by one; the texels between them lie inside (one run, the coordinates being linear) and are stepped
+    // through by the kernel.
+    int first = 0, end = n;
+    while (first < end && !texels.inside(first)) ++first;
+    while (end > first && !texels.inside(end - 1)) --end;
+    const auto clamped = [&](int k) {
+      const uint32_t texel = texels.next();
+      dst[k] = over(dst[k], colour ? tinted(texel, *colour) : texel);
+    };
+    for (int k = 0; k < first; ++k) clamped(k);
+    kernels_.blendSteps(dst + first, {texels.pixels, texels.pitch, texels.u, texels.v, texels.du, texels.dv},
+                        end - first, colour);
+    texels.u += texels.du * (end - first), texels.v += texels.dv * (end - first);
+    for (int k = end; k < n; ++k) clamped(k);
   }
 
  private:
@@ -293,11 +287,23 @@ void drawTriangleRows(const PixelTarget& target, const PreparedTriangle& t, int 
   const SpanFiller spans(t, pixelKernels(), plain);
   const RowWalk walk(t, std::max(fromRow, t.firstRow), std::min(toRow, t.endRow), plain);
   const auto width = static_cast<float>(target.width);
-  for (int row = walk.first; row < walk.end; ++row) {
-    const float y = static_cast<float>(row) + 0.5f;
-    Span span{0, width};
-    if (!walk.clip(y, span) || !(span.lo < span.hi)) continue;
-    spans.fill(targetRow(target, row), walk.pixel(span.lo, target.width), walk.pixel(span.hi, target.width), y);
+  const auto centre = [](int row) { return static_cast<float>(row) + 0.5f; };
+  // The spans of a few rows are worked out before any is drawn: no row waits for another's arithmetic.
+  constexpr int kRows = 32;
+  int from[kRows], to[kRows];
+  SpanFiller::Start starts[kRows];
+  for (int first = walk.first; first < walk.end; first += kRows) {
+    const int rows = std::min(kRows, walk.end - first);
+    for (int i = 0; i < rows; ++i) {
+      const float y = centre(first + i);
+      Span span{0, width};
+      if (!walk.clip(y, span) || !(span.lo < span.hi)) span = {0, 0};
+      from[i] = walk.pixel(span.lo, target.width);
+      to[i] = walk.pixel(span.hi, target.width);
+      starts[i] = spans.startOf(from[i], y);
+    }
+    for (int i = 0; i < rows; ++i)
+      if (from[i] < to[i]) spans.fill(targetRow(target, first + i), from[i], to[i], centre(first + i), starts[i]);
   }
 }
 

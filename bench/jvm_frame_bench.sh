@@ -3,14 +3,11 @@
 # classes: the library's drawing of a frame and its copy into the host's buffer. A measurement, not a test:
 # it fails only when the run fails. Goal: under 1 ms a frame.
 # usage: bench/jvm_frame_bench.sh [BUILD_DIR] [CALLS]   (default build/release, 2000; needs a JDK)
-set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-build=${1:-build/release}
+source "$(dirname "$0")/common.sh"
+trap 'rm -rf "$work"' EXIT
 calls=${2:-2000}
 lib="$build/jni/libglimbery.so"
-[ -f "$lib" ] || { echo "jvm_frame_bench: no $lib (cmake --build $build --target glimbery)" >&2; exit 2; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+needs "$lib" glimbery
 javac -d "$work/classes" $(find "$here/../jni/java" "$here/../tests/jni/org" "$here/jvm" -name '*.java')
 mkdir -p "$work/data"
 XDG_DATA_HOME="$work/data" GLIMBERY_ASSETS="$build/assets" \

@@ -3,14 +3,11 @@
 # and without them, RUNS times each in turn, and reports the median difference per shot (drawing the frame,
 # the PNG, the file). A measurement, not a test: it fails only when a run fails. Goal: under 20 ms a shot.
 # usage: bench/shot_bench.sh [BUILD_DIR] [RUNS]   (default build/release, 5)
-set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-build=${1:-build/release}
+source "$(dirname "$0")/common.sh"
+trap 'rm -rf "$work"' EXIT
 runs=${2:-5}
 program="$build/glimbery"
-[ -x "$program" ] || { echo "shot_bench: no $program (cmake --build $build --target glimbery_runner)" >&2; exit 2; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+needs "$program" glimbery_runner
 walk="$here/../app/scripts/walk.txt"
 grep -v '^shot ' "$walk" >"$work/no-shots.txt"
 shots=$(grep -c '^shot ' "$walk")

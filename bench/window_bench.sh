@@ -4,12 +4,9 @@
 # takes once the window closed (the engine's end, the sound device's close). A measurement, not a test: it
 # fails only when the run itself fails. Goal: under 3 ms a frame and under 60 MB.
 # usage: bench/window_bench.sh [BUILD_DIR]   (default build/release; needs Xvfb and GNU time: scripts/setup)
-set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-build=${1:-build/release}
+source "$(dirname "$0")/common.sh"
 program="$build/glimbery"
-[ -x "$program" ] || { echo "window_bench: no $program (cmake --build $build --target glimbery_runner)" >&2; exit 2; }
-work=$(mktemp -d)
+needs "$program" glimbery_runner
 xvfb=
 cleanup() {
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null

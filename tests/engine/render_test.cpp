@@ -637,8 +637,8 @@ TEST_F(BusyFrame, AnyNumberOfBandsGivesTheBytesOfOnePass) {
   }
 }
 
-// A window's frames are drawn in its surface's format when the rasteriser can draw that; what the window
-// shows is what the frames drawn in the renderer's own format show, at any size.
+// A window's frames are drawn in its surface's format when the rasteriser can draw that, and then straight
+// into the surface; what the window shows is what frames drawn in the renderer's own format show, at any size.
 TEST_F(BusyFrame, AWindowGetsTheSamePixelsDrawnInItsOwnFormat) {
   for (uint32_t format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_BGR888}) {
     SCOPED_TRACE(SDL_GetPixelFormatName(format));
@@ -648,8 +648,14 @@ TEST_F(BusyFrame, AWindowGetsTheSamePixelsDrawnInItsOwnFormat) {
     auto argb = SdlRenderer::createOffscreen(Director::kDesignSize, 2);
     ASSERT_TRUE(window && shown && own && argb);
     EXPECT_EQ(own->pixelSize(), Size(1024, 768));
-    for (Size pixels : {Size(1024, 768), Size(301, 203)}) {
-      ASSERT_TRUE(own->resize(pixels) && argb->resize(pixels));
+    // Straight into the window, then at another size (copied, stretched), then straight into it again.
+    for (Size pixels : {Size(1024, 768), Size(301, 203), Size(1024, 768)}) {
+      const bool straightIn = pixels == Size(1024, 768) && own->drawInto(window.get());
+      EXPECT_EQ(straightIn, pixels == Size(1024, 768) && format != SDL_PIXELFORMAT_BGR888);
+      if (!straightIn) {
+        ASSERT_TRUE(own->resize(pixels));
+      }
+      ASSERT_TRUE(argb->resize(pixels));
       for (SdlRenderer* r : {own.get(), argb.get()}) {
         r->clear({10, 20, 30, 255});
         r->drawTree(scene_);

@@ -152,31 +152,37 @@ SdlRenderer::SdlRenderer(SDL_Surface* surface, int threads)
       format_(surface->format->format),
       drawing_(std::make_unique<BandedDrawing>(targetOf(*surface), threads)),
       sweepAt_(64) {
-  useImage(surface);
+  useImage(surface, true);
 }
 
 // The image is copied as it is, never blended, onto a window's surface.
-void SdlRenderer::useImage(SDL_Surface* surface) {
-  SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
-  if (surface != surface_) {
-    drawing_->retarget(targetOf(*surface));
-    SDL_FreeSurface(surface_);
-    surface_ = surface;
-  }
+void SdlRenderer::useImage(SDL_Surface* surface, bool own) {
+  if (own) SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+  // Always retargeted: a window's new surface may take the address of the one it replaced.
+  drawing_->retarget(targetOf(*surface));
+  if (surface != surface_ && ownsSurface_) SDL_FreeSurface(surface_);
+  surface_ = surface;
+  ownsSurface_ = own;
   pixelsPerUnitX_ = static_cast<float>(surface->w) / Director::kDesignSize.width;
   pixelsPerUnitY_ = static_cast<float>(surface->h) / Director::kDesignSize.height;
 }
 
+bool SdlRenderer::drawInto(SDL_Surface* shownOn) {
+  if (!shownOn || shownOn->format->format != format_ || SDL_MUSTLOCK(shownOn)) return false;
+  useImage(shownOn, false);
+  return true;
+}
+
 SdlRenderer::~SdlRenderer() {
   drawing_.reset();  // its threads end before the image and the textures go; what was not drawn is dropped
-  SDL_FreeSurface(surface_);
+  if (ownsSurface_) SDL_FreeSurface(surface_);
 }
 
 bool SdlRenderer::resize(Size pixels) {
-  if (pixels == pixelSize()) return true;
+  if (pixels == pixelSize() && ownsSurface_) return true;
   SurfacePtr surface = newImage(pixels, format_);
   if (!surface) return false;
-  useImage(surface.release());
+  useImage(surface.release(), true);
   return true;
 }
 
@@ -233,6 +239,7 @@ int SdlRenderer::threads() const { return drawing_->threads(); }
 bool SdlRenderer::copyTo(SDL_Surface* target) const {
   if (!target) return false;
   finishDrawing();
+  if (target == surface_) return true;
   if (target->w == surface_->w && target->h == surface_->h)
     return SDL_BlitSurface(surface_, nullptr, target, nullptr) == 0;
   return SDL_BlitScaled(surface_, nullptr, target, nullptr) == 0;

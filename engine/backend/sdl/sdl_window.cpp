@@ -138,9 +138,10 @@ void SdlWindow::enterForeground(Application& app) {
 }
 
 void SdlWindow::drawFrame() {
-  // Drawn at the window's size in pixels, so showing it is a plain copy.
+  // Drawn into the window's surface itself, or else at its size in pixels, so that showing it is a copy.
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (surface) frame_->resize({static_cast<float>(surface->w), static_cast<float>(surface->h)});
+  if (surface && !frame_->drawInto(surface))
+    frame_->resize({static_cast<float>(surface->w), static_cast<float>(surface->h)});
   frame_->clear({0, 0, 0, 255});
   frame_->drawFrame();
   if (!present() && !presentFailed_) {

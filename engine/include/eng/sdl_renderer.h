@@ -49,6 +49,11 @@ class SdlRenderer : public Renderer {
   // Later frames are drawn at this size (the design canvas stretched over it); the textures stay. False
   // (logged, the size unchanged) when the image cannot be made.
   bool resize(Size pixels);
+  // From now on draws straight into `shownOn` (a window's surface, which stays the caller's: call this again
+  // for each frame, before drawing, as the surface may change) when its pixels have the format drawn here,
+  // so that showing a frame copies nothing; false (nothing changed) otherwise. resize() goes back to an
+  // image of the renderer's own.
+  bool drawInto(SDL_Surface* shownOn);
   // The image drawn so far, stretched over all of `target` (a window's surface); meant for opaque frames.
   // False when SDL refuses.
   bool copyTo(SDL_Surface* target) const;
@@ -68,11 +73,12 @@ class SdlRenderer : public Renderer {
  private:
   SdlRenderer(SDL_Surface* surface, int threads);
   static std::unique_ptr<SdlRenderer> create(Size pixels, uint32_t format, int threads);
-  void useImage(SDL_Surface* surface);
+  void useImage(SDL_Surface* surface, bool own);
   void dropUnusedPixelTextures();
 
-  SDL_Surface* surface_;  // premultiplied alpha
-  uint32_t format_;       // the surface's, kept across resizes
+  SDL_Surface* surface_;     // premultiplied alpha
+  bool ownsSurface_ = true;  // false while drawing into a window's
+  uint32_t format_;          // the surface's, kept across resizes
   // Recorded drawing belongs to the image as drawn so far, hence finished by const readers of the image.
   std::unique_ptr<BandedDrawing> drawing_;
   float pixelsPerUnitX_, pixelsPerUnitY_;

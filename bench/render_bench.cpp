@@ -1,8 +1,10 @@
 // The cost of drawing one 1024 x 768 frame of a busy screen through the software renderer (a full-screen
-// background, 200 sprites, 50 TrueType labels and 2 particle systems in full flow), and of a screenshot of it.
+// background, 200 sprites, 50 TrueType labels and 2 particle systems in full flow), of its copy into the
+// Android host's buffer and of a screenshot of it.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -60,7 +62,7 @@ void BM_BusyFrame(benchmark::State& state) {
   eng::HeadlessHost host;
   runBusyScene(host);
   eng::Director& d = eng::director();
-  auto renderer = eng::SdlRenderer::createOffscreen();
+  auto renderer = eng::SdlRenderer::createOffscreen(eng::Director::kDesignSize, static_cast<int>(state.range(0)));
   if (!renderer) {
     state.SkipWithError("no offscreen image");
     return;
@@ -76,7 +78,31 @@ void BM_BusyFrame(benchmark::State& state) {
   }
   state.counters["particles"] = particles;
 }
-BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond);
+// On one thread, and on as many as the window and the pictures use.
+BENCHMARK(BM_BusyFrame)
+    ->Arg(1)
+    ->Arg(eng::SdlRenderer::defaultThreads())
+    ->ArgName("threads")
+    ->Unit(benchmark::kMillisecond);
+
+// The copy of a drawn frame into the Android host's RGBA buffer, as nativeDrawFrame ends.
+void BM_RgbaCopy(benchmark::State& state) {
+  eng::HeadlessHost host;
+  runBusyScene(host);
+  auto renderer = eng::SdlRenderer::createOffscreen();
+  if (!renderer) {
+    state.SkipWithError("no offscreen image");
+    return;
+  }
+  renderer->clear({0, 0, 0, 255});
+  renderer->drawFrame();
+  std::vector<uint8_t> rgba(static_cast<size_t>(renderer->pixelSize().width * renderer->pixelSize().height) * 4);
+  for (auto _ : state) {
+    renderer->copyRgba(rgba.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_RgbaCopy)->Unit(benchmark::kMillisecond);
 
 // A whole screenshot as the runner's `shot` takes it: a fresh renderer, the frame, the PNG file.
 void BM_FrameScreenshot(benchmark::State& state) {

@@ -53,7 +53,11 @@ std::string fallbackFont() {
 
 struct FontLibrary {
   using FontPtr = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+  using Bytes = std::unique_ptr<void, decltype(&SDL_free)>;
   std::map<std::pair<std::string, std::string>, std::string> files;  // (asset folder, name) -> file
+  // Each file read once and opened from memory at every size: FreeType reads glyphs with a seek and a read
+  // each, which from a file are system calls. Declared before the fonts, which read them until they close.
+  std::map<std::string, std::pair<Bytes, size_t>> contents;
   std::map<std::pair<std::string, int>, FontPtr> fonts;
   bool ready = TTF_WasInit() > 0 || TTF_Init() == 0;
 
@@ -97,7 +101,11 @@ TTF_Font* openFont(const std::string& path, int pixelSize) {
   // A file that fails stays null, so it is tried and logged once.
   auto [it, added] = lib.fonts.try_emplace({path, pixelSize}, nullptr, &TTF_CloseFont);
   if (added) {
-    it->second.reset(TTF_OpenFont(path.c_str(), pixelSize));
+    auto [file, fresh] = lib.contents.try_emplace(path, FontLibrary::Bytes(nullptr, &SDL_free), 0);
+    if (fresh) file->second.first.reset(SDL_LoadFile(path.c_str(), &file->second.second));
+    const auto& [bytes, size] = file->second;
+    SDL_RWops* memory = bytes ? SDL_RWFromConstMem(bytes.get(), static_cast<int>(size)) : nullptr;
+    if (memory) it->second.reset(TTF_OpenFontRW(memory, 1, pixelSize));
     if (!it->second) log(LogLevel::Error, "font \"%s\" cannot be opened: %s", path.c_str(), TTF_GetError());
   }
   return it->second.get();

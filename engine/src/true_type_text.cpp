@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "eng/log.h"
 #include "font_files.h"
@@ -17,10 +19,21 @@ namespace {
 constexpr float kMaxPixelSide = 4096;
 constexpr uint32_t kTransparentWhite = 0x00FFFFFFu;
 
+// Measuring shapes the whole text, and wrapping measures each line as it grows by a word; a screen measures
+// its texts again each time it is built. The same text in the same font measures the same, so each is
+// measured once (the fonts stay open, so their addresses stay theirs).
+constexpr size_t kMaxKnownWidths = 4096;
+
 float widthOf(TTF_Font* font, const std::string& text) {
+  static std::map<std::pair<TTF_Font*, std::string>, float> known;
+  if (text.empty()) return 0;
+  auto [at, fresh] = known.try_emplace({font, text}, 0.0f);
+  if (!fresh) return at->second;
   int w = 0, h = 0;
-  if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
-  return static_cast<float>(w);
+  if (TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0) at->second = static_cast<float>(w);
+  const float width = at->second;
+  if (known.size() > kMaxKnownWidths) known.clear();  // texts that change all the time (clocks) do not pile up
+  return width;
 }
 
 float verticalOffset(VerticalAlignment alignment, float textHeight, float boxHeight) {

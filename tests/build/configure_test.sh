@@ -13,9 +13,9 @@ cmake -S "$src" -B "$player" -DCMAKE_BUILD_TYPE=Release \
   { cat "$work/player.log"; fail "a release build without a JDK or Google Benchmark does not configure"; }
 grep -q "Skipping glimbery (libglimbery.so) and the JVM host test" "$work/player.log" ||
   fail "the skipped Android library is not named"
-grep -q "Skipping engine_bench and render_bench" "$work/player.log" || fail "the skipped benchmarks are not named"
+grep -q "Skipping engine_bench, render_bench and scene_bench" "$work/player.log" || fail "the skipped benchmarks are not named"
 targets=$(cmake --build "$player" --target help)
-for skipped in glimbery engine_bench render_bench; do
+for skipped in glimbery engine_bench render_bench scene_bench; do
   ! grep -qx "\.\.\. $skipped" <<<"$targets" || fail "$skipped is still a target"
 done
 grep -qx "\.\.\. glimbery_runner" <<<"$targets" || fail "the game itself is not a target"
@@ -29,7 +29,7 @@ grep -q -- "-Werror" "$checked/compile_commands.json" || fail "GLIMBERY_WERROR d
 # With the JDK and Google Benchmark installed (scripts/setup), nothing may be skipped unnoticed.
 ! grep -q "Skipping" "$work/checked.log" || fail "the checked build skipped: $(grep Skipping "$work/checked.log")"
 targets=$(cmake --build "$checked" --target help)
-for built in glimbery engine_bench render_bench; do
+for built in glimbery engine_bench render_bench scene_bench; do
   grep -qx "\.\.\. $built" <<<"$targets" || fail "$built is not a target of the checked build"
 done
 echo OK

@@ -11,6 +11,7 @@
 #include "eng/label.h"
 #include "eng/layer.h"
 #include "eng/picture.h"
+#include "eng/raster_kernels.h"
 #include "eng/sprite.h"
 #include "render_fixture.h"
 
@@ -43,6 +44,17 @@ class Render : public test::RenderFixture {
   }
 };
 
+// How many pixels of two pictures of one size differ.
+int differingPixels(SDL_Surface* a, SDL_Surface* b) {
+  int differing = 0;
+  for (int y = 0; y < a->h; ++y) {
+    const auto* rowA = static_cast<const Uint32*>(a->pixels) + y * (a->pitch / 4);
+    const auto* rowB = static_cast<const Uint32*>(b->pixels) + y * (b->pitch / 4);
+    for (int x = 0; x < a->w; ++x) differing += rowA[x] != rowB[x];
+  }
+  return differing;
+}
+
 TEST_F(Render, SavedPictureShowsTheSpriteOnATransparentCanvas) {
   add("red.png", {100, 200});  // covers x 90..110, y 195..205
   const std::string path = assets_.file("shot.png");
@@ -58,6 +70,52 @@ TEST_F(Render, SavedPictureShowsTheSpriteOnATransparentCanvas) {
   EXPECT_TRUE(colourNear(test::pixelAt(argb.get(), {109.5f, 204.5f}), kRed));
   for (Vec2 outside : {Vec2{89.5f, 200}, Vec2{110.5f, 200}, Vec2{100, 194.5f}, Vec2{100, 205.5f}, Vec2{500, 500}})
     EXPECT_TRUE(colourNear(test::pixelAt(argb.get(), outside), kTransparent)) << outside.x << "," << outside.y;
+}
+
+// Images decode to several pixel formats; each draws its own colours (translucent ones as far as 8-bit
+// premultiplied alpha keeps them).
+TEST_F(Render, ImagesOfEveryPixelFormatDrawTheirColours) {
+  const Color4 colours[] = {{250, 10, 20, 255}, {5, 200, 90, 255}, {30, 60, 240, 200}, {255, 255, 0, 77}};
+  const struct {
+    const char* name;
+    uint32_t format;
+    bool alpha;
+  } files[] = {{"rgba.png", SDL_PIXELFORMAT_ABGR8888, true},
+               {"rgb.png", SDL_PIXELFORMAT_RGB24, false},
+               {"palette.png", SDL_PIXELFORMAT_INDEX8, false}};
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.name);
+    test::SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, 4, 1, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
+    for (int x = 0; x < 4; ++x) {
+      const Color4 c = colours[x];
+      static_cast<Uint32*>(image->pixels)[x] = SDL_MapRGBA(image->format, c.r, c.g, c.b, c.a);
+    }
+    test::SurfacePtr file(f.format == SDL_PIXELFORMAT_INDEX8 ? SDL_CreateRGBSurfaceWithFormat(0, 4, 1, 8, f.format)
+                                                             : SDL_ConvertSurfaceFormat(image.get(), f.format, 0),
+                          &SDL_FreeSurface);
+    if (file && f.format == SDL_PIXELFORMAT_INDEX8) {
+      SDL_Color palette[4];
+      for (int x = 0; x < 4; ++x) {
+        palette[x] = {colours[x].r, colours[x].g, colours[x].b, 255};
+        static_cast<Uint8*>(file->pixels)[x] = static_cast<Uint8>(x);
+      }
+      SDL_SetPaletteColors(file->format->palette, palette, 0, 4);
+    }
+    ASSERT_TRUE(file) << SDL_GetError();
+    ASSERT_EQ(IMG_SavePNG(file.get(), assets_.file(f.name).c_str()), 0) << SDL_GetError();
+    test::SurfacePtr decoded(IMG_Load(assets_.file(f.name).c_str()), &SDL_FreeSurface);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(SDL_BITSPERPIXEL(decoded->format->format), SDL_BITSPERPIXEL(f.format)) << "decoded as it was saved";
+    Ref<Scene> scene = Scene::create();
+    add(f.name, {512, 384}, scene)->setScale(100);
+    const test::SurfacePtr picture = render(scene, 2);
+    for (int x = 0; x < 4; ++x) {
+      Color4 want = colours[x];
+      if (!f.alpha) want.a = 255;
+      EXPECT_TRUE(colourNear(test::pixelAt(picture.get(), {512 - 200 + 100 * float(x) + 50, 384}), want, want.a < 255))
+          << SDL_GetPixelFormatName(decoded->format->format) << ", pixel " << x;
+    }
+  }
 }
 
 // The file holds exactly the pixels drawn, translucent ones included, whatever the compression.
@@ -360,6 +418,72 @@ TEST_F(Render, FullScreenBackgroundDraws) {
   EXPECT_TRUE(colourNear(test::pixelAt(r.get(), {400.5f, 300.5f}), {100, 155, 90, 255}));
 }
 
+// A frame's fill is skipped when its first draw sets every pixel opaquely itself; any other first draw
+// leaves the fill to show where it does not cover, never the frame before.
+TEST_F(Render, AFrameIsClearedUnlessItsFirstDrawCoversItOpaquely) {
+  writeImage("screen.png", 1024, 768, [](int x, int y) { return Color4{uint8_t(x / 4), uint8_t(y / 3), 90, 255}; });
+  writeImage("holed.png", 1024, 768, [](int x, int y) {
+    return Color4{200, 90, 40, uint8_t(x == 700 && y == 9 ? 254 : 255)};
+  });
+  struct Case {
+    const char* name;
+    std::function<void(Renderer&)> first;
+  };
+  const auto sprite = [this](const char* image, Vec2 at, auto setUp) {
+    return [this, image, at, setUp](Renderer& r) {
+      Ref<Scene> scene = Scene::create();
+      setUp(add(image, at, scene));
+      r.drawTree(scene);
+    };
+  };
+  const auto asIs = [](Sprite*) {};
+  const Case cases[] = {
+      {"an opaque screen-sized image", sprite("screen.png", {512, 384}, asIs)},
+      {"the same one unit to the right", sprite("screen.png", {513, 384}, asIs)},
+      {"the same one unit lower", sprite("screen.png", {512, 383}, asIs)},
+      {"the same faded a little", sprite("screen.png", {512, 384}, [](Sprite* s) { s->setOpacity(254); })},
+      {"the same turned a little", sprite("screen.png", {512, 384}, [](Sprite* s) { s->setRotation(1); })},
+      {"the same scaled over the edges", sprite("screen.png", {512, 384}, [](Sprite* s) { s->setScale(1.3f); })},
+      {"an image with one translucent pixel", sprite("holed.png", {512, 384}, asIs)},
+      {"an opaque flat colour",
+       [](Renderer& r) {
+         r.drawQuad(nullptr, Affine{}, {0, 0, 1024, 768}, {0, 0, 1, 1}, {9, 80, 30, 255});
+       }},
+      {"a flat colour with one translucent corner",
+       [](Renderer& r) {
+         std::array<Vertex, 6> quad{};
+         const Vec2 corners[] = {{0, 0}, {1024, 0}, {0, 768}, {0, 768}, {1024, 0}, {1024, 768}};
+         for (size_t i = 0; i < quad.size(); ++i)
+           quad[i] = {corners[i], {0, 0}, {9, 80, 30, uint8_t(i == 5 ? 250 : 255)}};
+         r.drawTriangles(nullptr, quad.data(), 6);
+       }},
+      {"a small image, then the opaque screen",
+       [this](Renderer& r) {
+         Ref<Scene> scene = Scene::create();
+         add("red.png", {30, 30}, scene);
+         add("screen.png", {512, 384}, scene);
+         r.drawTree(scene);
+       }},
+  };
+  const Color4 fill{30, 60, 200, 255};
+  for (Size pixels : {Size(1024, 768), Size(1031, 771)}) {
+    auto reused = SdlRenderer::createOffscreen(pixels, 3);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(int(pixels.width)));
+      // The frame before: red all over, with a sprite.
+      reused->clear({255, 0, 0, 255});
+      add("halves.png", {300, 300}, scene_);
+      reused->drawTree(scene_);
+      reused->clear(fill);
+      c.first(*reused);
+      auto fresh = SdlRenderer::createOffscreen(pixels, 1);
+      fresh->clear(fill);
+      c.first(*fresh);
+      EXPECT_EQ(differingPixels(reused->copyImage().get(), fresh->copyImage().get()), 0);
+    }
+  }
+}
+
 TEST_F(Render, FrameIsDarkenedByTheFade) {
   writeImage("white_screen.png", 1024, 768, kWhite);
   add("white_screen.png", {512, 384});
@@ -495,17 +619,6 @@ class BusyFrame : public Render {
   }
 };
 
-// How many pixels of two pictures of one size differ.
-int differingPixels(SDL_Surface* a, SDL_Surface* b) {
-  int differing = 0;
-  for (int y = 0; y < a->h; ++y) {
-    const auto* rowA = static_cast<const Uint32*>(a->pixels) + y * (a->pitch / 4);
-    const auto* rowB = static_cast<const Uint32*>(b->pixels) + y * (b->pitch / 4);
-    for (int x = 0; x < a->w; ++x) differing += rowA[x] != rowB[x];
-  }
-  return differing;
-}
-
 TEST_F(BusyFrame, AnyNumberOfBandsGivesTheBytesOfOnePass) {
   // Bands split rows unevenly on odd sizes, and outnumber the rows of a thin picture.
   for (Size pixels : {Size(1024, 768), Size(301, 203), Size(64, 5)}) {
@@ -520,6 +633,104 @@ TEST_F(BusyFrame, AnyNumberOfBandsGivesTheBytesOfOnePass) {
       ASSERT_EQ(banded->w, onePass->w);
       ASSERT_EQ(banded->h, onePass->h);
       EXPECT_EQ(differingPixels(banded.get(), onePass.get()), 0);
+    }
+  }
+}
+
+// A window's frames are drawn in its surface's format when the rasteriser can draw that, and then straight
+// into the surface; what the window shows is what frames drawn in the renderer's own format show, at any size.
+TEST_F(BusyFrame, AWindowGetsTheSamePixelsDrawnInItsOwnFormat) {
+  for (uint32_t format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_BGR888}) {
+    SCOPED_TRACE(SDL_GetPixelFormatName(format));
+    test::SurfacePtr window(SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, format), &SDL_FreeSurface);
+    test::SurfacePtr shown(SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, format), &SDL_FreeSurface);
+    auto own = SdlRenderer::createFor(*window, 2);
+    auto argb = SdlRenderer::createOffscreen(Director::kDesignSize, 2);
+    ASSERT_TRUE(window && shown && own && argb);
+    EXPECT_EQ(own->pixelSize(), Size(1024, 768));
+    // Straight into the window, then at another size (copied, stretched), then straight into it again.
+    for (Size pixels : {Size(1024, 768), Size(301, 203), Size(1024, 768)}) {
+      const bool straightIn = pixels == Size(1024, 768) && own->drawInto(window.get());
+      EXPECT_EQ(straightIn, pixels == Size(1024, 768) && format != SDL_PIXELFORMAT_BGR888);
+      if (!straightIn) {
+        ASSERT_TRUE(own->resize(pixels));
+      }
+      ASSERT_TRUE(argb->resize(pixels));
+      for (SdlRenderer* r : {own.get(), argb.get()}) {
+        r->clear({10, 20, 30, 255});
+        r->drawTree(scene_);
+      }
+      ASSERT_TRUE(own->copyTo(window.get()) && argb->copyTo(shown.get())) << SDL_GetError();
+      int differing = 0;
+      for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 1024; ++x) {
+          const Color4 a = test::pixelAt(window.get(), {x + 0.5f, y + 0.5f});
+          const Color4 b = test::pixelAt(shown.get(), {x + 0.5f, y + 0.5f});
+          differing += a.r != b.r || a.g != b.g || a.b != b.b;
+        }
+      EXPECT_EQ(differing, 0) << int(pixels.width);
+    }
+  }
+}
+
+// Chooses a set of raster kernels for one test and puts back the widest after it.
+class KernelChoice {
+ public:
+  explicit KernelChoice(RasterKernels kernels) : taken_(useRasterKernels(kernels)) {}
+  ~KernelChoice() { EXPECT_TRUE(useRasterKernels(widestRasterKernels())); }
+  bool taken() const { return taken_; }
+
+ private:
+  bool taken_;
+};
+
+// Many images turned by every kind of angle, scaled up and down and flipped, faded to every opacity and
+// tinted, over each other and past the borders: spans of every length, texels falling just off an image at
+// the triangles' edges.
+class ManySprites : public BusyFrame {
+ protected:
+  ManySprites() {
+    writeImage("odd.png", 37, 23, [](int x, int y) {
+      return Color4{uint8_t(x * 7), uint8_t(y * 11), uint8_t(x * y),
+                    uint8_t(x % 5 == 0 ? 0 : 40 + (x * 13 + y * 5) % 216)};
+    });
+    const char* images[] = {"odd.png", "soft.png", "halves.png", "backdrop.png", "white.png", "odd.png"};
+    for (int i = 0; i < 400; ++i) {
+      Sprite* s = add(images[i % 6], {float(97 * i % 1150) - 60, float(61 * i % 880) - 50});
+      s->setRotation(float(i) * 7.3f + (i % 2 ? 0.01f : 0));
+      const float scales[] = {0.3f, 1, 1.7f, -0.8f, 3.1f, 0.05f, 11};
+      s->setScale(scales[i % 7] * (i % 6 == 3 ? 0.1f : 1), scales[(i + 3) % 7] * (i % 6 == 3 ? 0.1f : 1));
+      s->setOpacity(uint8_t(i * 29 % 256));
+      if (i % 3) s->setColor({uint8_t(i * 53), uint8_t(255 - i), uint8_t(i * 17)});
+    }
+  }
+};
+
+// The quick kernels walk spans and blend several pixels at a time; each set gives the pixels of the plain
+// one-pixel loops, on any image size (rows of every length) and any number of bands.
+TEST_F(ManySprites, EveryKernelSetDrawsThePixelsOfThePlainLoops) {
+  for (Size pixels : {Size(1024, 768), Size(333, 257), Size(1031, 771)}) {
+    test::SurfacePtr plain{nullptr, &SDL_FreeSurface};
+    {
+      const KernelChoice choice(RasterKernels::Plain);
+      ASSERT_TRUE(choice.taken());
+      plain = draw(pixels, 1);
+    }
+    ASSERT_TRUE(plain);
+    EXPECT_GT(coverage(plain.get(), 0).first, pixels.width * pixels.height / 2);
+    for (RasterKernels kernels : {RasterKernels::Sse2, RasterKernels::Avx2}) {
+      const KernelChoice choice(kernels);
+      if (!choice.taken()) {
+        EXPECT_LT(widestRasterKernels(), kernels) << "only a set wider than this processor's is refused";
+        continue;
+      }
+      for (int threads : {1, 3}) {
+        SCOPED_TRACE(std::to_string(int(pixels.width)) + "x" + std::to_string(int(pixels.height)) + ", set " +
+                     std::to_string(int(kernels)) + ", " + std::to_string(threads) + " threads");
+        const test::SurfacePtr quick = draw(pixels, threads);
+        ASSERT_TRUE(quick);
+        EXPECT_EQ(differingPixels(quick.get(), plain.get()), 0);
+      }
     }
   }
 }

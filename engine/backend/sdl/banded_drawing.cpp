@@ -32,7 +32,13 @@ void BandedDrawing::fill(uint32_t argb) {
 void BandedDrawing::addTriangle(const PixelSource* texture, const RasterVertex& a, const RasterVertex& b,
                                 const RasterVertex& c) {
   PreparedTriangle t;
-  if (prepareTriangle(target_, texture, a, b, c, t)) triangles_.push_back(t);
+  if (!prepareTriangle(target_, texture, a, b, c, t)) return;
+  // Screens start with an opaque background over the whole frame, which makes the fill before it useless.
+  if (fill_ && triangles_.size() < 2) {
+    firstTriangles_[triangles_.size()] = {texture, {a, b, c}};
+    if (triangles_.size() == 1 && coverOpaquely(target_, firstTriangles_[0], firstTriangles_[1])) fill_.reset();
+  }
+  triangles_.push_back(t);
 }
 
 void BandedDrawing::finish() {

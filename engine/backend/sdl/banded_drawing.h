@@ -19,7 +19,8 @@ class BandedDrawing {
   BandedDrawing(const PixelTarget& target, int threads);
 
   int threads() const { return pool_.threads(); }
-  // Every pixel set to one premultiplied colour; what was recorded before is drawn first.
+  // Every pixel set to one premultiplied colour; what was recorded before is drawn first. Skipped when the
+  // next two triangles set every pixel to an opaque colour of their own.
   void fill(uint32_t premultipliedArgb);
   void addTriangle(const PixelSource* texture, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c);
   // Returns when the target holds everything recorded so far.
@@ -36,6 +37,7 @@ class BandedDrawing {
   int bands_;
   std::optional<uint32_t> fill_;
   std::vector<PreparedTriangle> triangles_;
+  TriangleCorners firstTriangles_[2];  // the first two after a fill
 };
 
 }  // namespace eng

@@ -1,10 +1,64 @@
 #include "pixel_runs.h"
 
+#include <algorithm>
+#include <atomic>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace eng {
+
+namespace kernels {
+
+namespace {
+
+void plainBlend(uint32_t* dst, const uint32_t* src, int n) {
+  for (int i = 0; i < n; ++i) dst[i] = over(dst[i], src[i]);
+}
+
+void plainTint(const uint32_t* src, uint32_t* dst, int n, Color4 c) {
+  for (int i = 0; i < n; ++i) dst[i] = tinted(src[i], c);
+}
+
+void gather(const TexelSteps& s, uint32_t* dst, int n) {
+  const uint32_t* pixels = s.pixels;
+  int64_t u = s.u, v = s.v;
+  if (s.dv == 0) {
+    const uint32_t* row = pixels + (v >> kFixedShift) * s.pitch;
+    for (int k = 0; k < n; ++k, u += s.du) dst[k] = row[u >> kFixedShift];
+    return;
+  }
+  for (int k = 0; k < n; ++k, u += s.du, v += s.dv) dst[k] = pixels[(v >> kFixedShift) * s.pitch + (u >> kFixedShift)];
+}
+
+// The span loops of a set without fused ones: the texels tinted in a small buffer, then blended.
+constexpr int kRun = 256;
+
+template <void (*kBlend)(uint32_t*, const uint32_t*, int), void (*kTint)(const uint32_t*, uint32_t*, int, Color4)>
+void bufferedBlendTexels(uint32_t* dst, const uint32_t* texels, int n, const Color4* colour) {
+  if (!colour) return kBlend(dst, texels, n);
+  uint32_t buffer[kRun];
+  for (int start = 0; start < n; start += kRun) {
+    const int m = std::min(kRun, n - start);
+    kTint(texels + start, buffer, m, *colour);
+    kBlend(dst + start, buffer, m);
+  }
+}
+
+template <void (*kBlend)(uint32_t*, const uint32_t*, int), void (*kTint)(const uint32_t*, uint32_t*, int, Color4)>
+void bufferedBlendSteps(uint32_t* dst, const TexelSteps& steps, int n, const Color4* colour) {
+  uint32_t buffer[kRun];
+  for (int start = 0; start < n; start += kRun) {
+    const int m = std::min(kRun, n - start);
+    gather({steps.pixels, steps.pitch, steps.u + steps.du * start, steps.v + steps.dv * start, steps.du, steps.dv},
+           buffer, m);
+    if (colour) kTint(buffer, buffer, m, *colour);
+    kBlend(dst + start, buffer, m);
+  }
+}
+
+}  // namespace
 
 #if defined(__SSE2__)
 
@@ -38,9 +92,7 @@ inline __m128i over4(__m128i dst, __m128i src) {
   return _mm_add_epi32(src, _mm_packus_epi16(low, high));
 }
 
-}  // namespace
-
-void blendRun(uint32_t* dst, const uint32_t* src, int n) {
+void blendSse2(uint32_t* dst, const uint32_t* src, int n) {
   const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
   const __m128i zero = _mm_setzero_si128();
   int i = 0;
@@ -52,10 +104,10 @@ void blendRun(uint32_t* dst, const uint32_t* src, int n) {
     else if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) != 0xFFFF)
       store(dst + i, over4(load(dst + i), s));
   }
-  for (; i < n; ++i) dst[i] = over(dst[i], src[i]);
+  plainBlend(dst + i, src + i, n - i);
 }
 
-void tintRun(const uint32_t* src, uint32_t* dst, int n, Color4 c) {
+void tintSse2(const uint32_t* src, uint32_t* dst, int n, Color4 c) {
   const __m128i zero = _mm_setzero_si128();
   // Alpha times 255 / 255 is alpha again, so one multiply serves all four channels.
   const __m128i colour = _mm_set_epi16(255, c.r, c.g, c.b, 255, c.r, c.g, c.b);
@@ -67,19 +119,74 @@ void tintRun(const uint32_t* src, uint32_t* dst, int n, Color4 c) {
     const __m128i high = scaleLanes(scaleLanes(_mm_unpackhi_epi8(p, zero), colour), opacity);
     store(dst + i, _mm_packus_epi16(low, high));
   }
-  for (; i < n; ++i) dst[i] = tinted(src[i], c);
+  plainTint(src + i, dst + i, n - i, c);
 }
 
-#else
-
-void blendRun(uint32_t* dst, const uint32_t* src, int n) {
-  for (int i = 0; i < n; ++i) dst[i] = over(dst[i], src[i]);
-}
-
-void tintRun(const uint32_t* src, uint32_t* dst, int n, Color4 c) {
-  for (int i = 0; i < n; ++i) dst[i] = tinted(src[i], c);
-}
+}  // namespace
 
 #endif
+
+namespace {
+
+const PixelKernels kPlain{plainBlend, plainTint, bufferedBlendTexels<plainBlend, plainTint>,
+                          bufferedBlendSteps<plainBlend, plainTint>};
+#if defined(__SSE2__)
+const PixelKernels kSse2{blendSse2, tintSse2, bufferedBlendTexels<blendSse2, tintSse2>,
+                         bufferedBlendSteps<blendSse2, tintSse2>};
+#endif
+
+}  // namespace
+
+}  // namespace kernels
+
+namespace {
+
+bool runsHere(RasterKernels k) {
+  switch (k) {
+    case RasterKernels::Plain: return true;
+#if defined(__SSE2__)
+    case RasterKernels::Sse2: return true;
+#endif
+#if defined(__x86_64__)
+    case RasterKernels::Avx2: __builtin_cpu_init(); return __builtin_cpu_supports("avx2");
+#endif
+    default: return false;
+  }
+}
+
+const PixelKernels& kernelsOf(RasterKernels k) {
+  switch (k) {
+#if defined(__SSE2__)
+    case RasterKernels::Sse2: return kernels::kSse2;
+#endif
+#if defined(__x86_64__)
+    case RasterKernels::Avx2: return kernels::kAvx2;
+#endif
+    default: return kernels::kPlain;
+  }
+}
+
+std::atomic<RasterKernels>& chosen() {
+  static std::atomic<RasterKernels> kernels{widestRasterKernels()};
+  return kernels;
+}
+
+}  // namespace
+
+RasterKernels widestRasterKernels() {
+  for (RasterKernels k : {RasterKernels::Avx2, RasterKernels::Sse2})
+    if (runsHere(k)) return k;
+  return RasterKernels::Plain;
+}
+
+RasterKernels rasterKernels() { return chosen().load(std::memory_order_relaxed); }
+
+bool useRasterKernels(RasterKernels kernels) {
+  if (!runsHere(kernels)) return false;
+  chosen().store(kernels, std::memory_order_relaxed);
+  return true;
+}
+
+const PixelKernels& pixelKernels() { return kernelsOf(rasterKernels()); }
 
 }  // namespace eng

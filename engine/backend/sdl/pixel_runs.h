@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "eng/raster_kernels.h"
 #include "eng/renderer.h"
 
 namespace eng {
@@ -35,9 +36,35 @@ inline uint32_t tinted(uint32_t texel, Color4 c) {
   return scaleChannels((texel & 0xFF000000u) | rgb, c.a);
 }
 
-// dst[i] = over(dst[i], src[i]) for i in [0, n).
-void blendRun(uint32_t* dst, const uint32_t* src, int n);
-// dst[i] = tinted(src[i], colour) for i in [0, n); dst may be src.
-void tintRun(const uint32_t* src, uint32_t* dst, int n, Color4 colour);
+// Texel coordinates in 16.16 fixed point.
+constexpr int kFixedShift = 16;
+
+// Texels at (u, v) + k (du, dv) for k in [0, n), 16.16 fixed point, every one inside the texture.
+struct TexelSteps {
+  const uint32_t* pixels;
+  int64_t pitch, u, v, du, dv;
+};
+
+// The loops over runs, in one instruction set.
+struct PixelKernels {
+  // dst[i] = over(dst[i], src[i]) for i in [0, n).
+  void (*blend)(uint32_t* dst, const uint32_t* src, int n);
+  // dst[i] = tinted(src[i], colour) for i in [0, n); dst may be src.
+  void (*tint)(const uint32_t* src, uint32_t* dst, int n, Color4 colour);
+  // dst[i] = over(dst[i], texel i) for i in [0, n), each texel tinted(texel, *colour) first unless colour is
+  // null; the texels lie side by side, or step as `steps` says.
+  void (*blendTexels)(uint32_t* dst, const uint32_t* texels, int n, const Color4* colour);
+  void (*blendSteps)(uint32_t* dst, const TexelSteps& steps, int n, const Color4* colour);
+};
+
+// The set chosen by useRasterKernels (the widest the processor runs unless a test chose another).
+const PixelKernels& pixelKernels();
+
+namespace kernels {
+#if defined(__x86_64__)
+// Built for AVX2 whatever the build's target; called only where the processor has it.
+extern const PixelKernels kAvx2;
+#endif
+}  // namespace kernels
 
 }  // namespace eng

@@ -44,7 +44,7 @@ struct Span {
 };
 
 // Applies one edge to the row's span; false when the row is outside.
-bool clip(const Edge& e, float y, Span& s) {
+bool clipByEdge(const Edge& e, float y, Span& s) {
   switch (e.kind) {
     case Edge::Left: s.lo = std::max(s.lo, crossing(e, y)); return true;
     case Edge::Right: s.hi = std::min(s.hi, crossing(e, y)); return true;
@@ -54,10 +54,64 @@ bool clip(const Edge& e, float y, Span& s) {
   return false;
 }
 
+int clampedPixel(float value, int limit) {
+  return static_cast<int>(std::min(std::max(value, 0.0f), static_cast<float>(limit)));
+}
+
+// The rows of a triangle and the span of each. The quick walk works out once which rows its level edges
+// leave (each such edge passes a run of rows at the top or at the bottom) and then clips each row's span by
+// its sloped edges alone, in their order, as the plain walk's edge by edge clipping would. Both give the
+// same spans.
+struct RowWalk {
+  RowWalk(const PreparedTriangle& t, int firstRow, int endRow, bool edgeByEdge)
+      : first(firstRow), end(endRow), edges(t.edges), plain(edgeByEdge) {
+    if (plain) return;
+    for (const Edge& e : t.edges) {
+      const auto centre = [](int row) { return static_cast<float>(row) + 0.5f; };
+      switch (e.kind) {
+        case Edge::Left: lefts[leftCount++] = e; break;
+        case Edge::Right: rights[rightCount++] = e; break;
+        case Edge::Below:
+          while (first < end && !(centre(first) >= e.y0)) ++first;
+          break;
+        case Edge::Above:
+          while (end > first && !(centre(end - 1) < e.y0)) --end;
+          break;
+      }
+    }
+  }
+  // False when the row is outside.
+  bool clip(float y, Span& s) const {
+    if (plain) {
+      bool inside = true;
+      for (int i = 0; i < 3; ++i) inside = inside && clipByEdge(edges[i], y, s);
+      return inside;
+    }
+    for (int i = 0; i < leftCount; ++i) s.lo = std::max(s.lo, crossing(lefts[i], y));
+    for (int i = 0; i < rightCount; ++i) s.hi = std::min(s.hi, crossing(rights[i], y));
+    return true;
+  }
+
+  // The first pixel whose centre lies at or past x (a span's end, not NaN), within [0, limit].
+  int pixel(float x, int limit) const {
+    x -= 0.5f;
+    if (plain) return clampedPixel(std::ceil(x), limit);
+    // Clamping first keeps the value in range, where the integer part is exact and ceil is one comparison.
+    x = std::min(std::max(x, 0.0f), static_cast<float>(limit));
+    const int whole = static_cast<int>(x);
+    return whole + (static_cast<float>(whole) < x);
+  }
+
+  int first, end;
+  const Edge* edges;
+  Edge lefts[3], rights[3];
+  int leftCount = 0, rightCount = 0;
+  bool plain;
+};
+
 inline uint8_t channel(float value) { return static_cast<uint8_t>(std::min(std::max(value, 0.0f), 255.0f) + 0.5f); }
 
 // Texel coordinates step in 16.16 fixed point: exact sums, so a span's two ends bound all its texels.
-constexpr int kFixedShift = 16;
 constexpr float kFixedOne = 65536.0f;
 constexpr float kFixedLimit = 1e9f;
 
@@ -67,64 +121,46 @@ inline int64_t toFixed(float v) {
 
 inline int64_t clampFixed(int64_t v, int64_t max) { return std::min(std::max(v, int64_t{0}), max); }
 
-// Texels along a span, from (u, v) by (du, dv) per pixel. The texture is held by value: the target's pixels
-// cannot alias it, so it stays in registers across the stores.
-template <bool kClamp>
-struct Texels {
+// The texels of a span, from (u, v) by (du, dv) per pixel, each clamped to the texture's edge. The
+// texture is held by value: the target's pixels cannot alias it, so it stays in registers across the stores.
+struct ClampedTexels {
   const uint32_t* pixels;
   int64_t pitch, u, v, du, dv, maxU, maxV;
   uint32_t next() {
-    const int64_t x = kClamp ? clampFixed(u, maxU) : u, y = kClamp ? clampFixed(v, maxV) : v;
+    const uint32_t texel = pixels[(clampFixed(v, maxV) >> kFixedShift) * pitch + (clampFixed(u, maxU) >> kFixedShift)];
     u += du, v += dv;
-    return pixels[(y >> kFixedShift) * pitch + (x >> kFixedShift)];
+    return texel;
+  }
+  bool inside(int64_t k) const {
+    const int64_t x = u + du * k, y = v + dv * k;
+    return x >= 0 && x <= maxU && y >= 0 && y <= maxV;
   }
 };
 
-// The common case of an upright image: one texture row for the whole span.
-template <bool kClamp>
-struct RowTexels {
-  const uint32_t* row;
-  int64_t u, du, maxU;
-  uint32_t next() {
-    const int64_t x = kClamp ? clampFixed(u, maxU) : u;
-    u += du;
-    return row[x >> kFixedShift];
-  }
-};
+struct White {};
 
-// An image drawn at its own size: texel after texel.
-struct AdjacentTexels {
-  const uint32_t* texel;
-  uint32_t next() { return *texel++; }
-};
-
-struct White {
-  uint32_t next() { return 0xFFFFFFFFu; }
-};
-
-// The next n texels of a source, gathered into `buffer`, or read where they lie when they lie side by side.
-template <class Source>
-const uint32_t* nextTexels(Source& source, uint32_t* buffer, int n) {
+// The next n texels of a source, in `buffer`.
+const uint32_t* nextTexels(ClampedTexels& source, uint32_t* buffer, int n) {
   for (int k = 0; k < n; ++k) buffer[k] = source.next();
   return buffer;
 }
 
-const uint32_t* nextTexels(AdjacentTexels& source, uint32_t*, int n) {
-  const uint32_t* texels = source.texel;
-  source.texel += n;
-  return texels;
+const uint32_t* nextTexels(White&, uint32_t* buffer, int n) {
+  std::fill(buffer, buffer + n, 0xFFFFFFFFu);
+  return buffer;
 }
 
 // Texels are tinted in a small buffer, so that tinting and blending are loops over arrays.
 template <class Source>
-void fillSpan(uint32_t* row, int from, int to, float y, const PreparedTriangle& t, Source source) {
+void fillSpan(uint32_t* row, int from, int to, float y, const PreparedTriangle& t, const PixelKernels& kernels,
+              Source source) {
   constexpr int kRun = 256;
   uint32_t buffer[kRun];
   for (int start = from; start < to; start += kRun) {
     const int n = std::min(kRun, to - start);
     const uint32_t* texels = nextTexels(source, buffer, n);
     if (t.tint == Tint::Uniform) {
-      tintRun(texels, buffer, n, t.color);
+      kernels.tint(texels, buffer, n, t.color);
       texels = buffer;
     } else if (t.tint == Tint::Varying) {
       for (int k = 0; k < n; ++k) {
@@ -134,40 +170,75 @@ void fillSpan(uint32_t* row, int from, int to, float y, const PreparedTriangle& 
       }
       texels = buffer;
     }
-    blendRun(row + start, texels, n);
+    kernels.blend(row + start, texels, n);
   }
 }
 
-void fillTexturedSpan(uint32_t* row, int from, int to, float y, const PreparedTriangle& t) {
-  const PixelSource& tex = *t.texture;
-  const float x = static_cast<float>(from) + 0.5f;
-  const int64_t u = toFixed(t.u.at(x, y)), v = toFixed(t.v.at(x, y));
-  const int64_t du = toFixed(t.u.dx), dv = toFixed(t.v.dx);
-  const int64_t lastU = u + du * (to - 1 - from), lastV = v + dv * (to - 1 - from);
-  const int64_t maxU = (int64_t{tex.width} << kFixedShift) - 1, maxV = (int64_t{tex.height} << kFixedShift) - 1;
-  const bool inside =
-      std::min(u, lastU) >= 0 && std::max(u, lastU) <= maxU && std::min(v, lastV) >= 0 && std::max(v, lastV) <= maxV;
-  if (dv == 0) {
-    const uint32_t* texRow = tex.pixels + (clampFixed(v, maxV) >> kFixedShift) * tex.pitch;
-    if (inside && du == int64_t{1} << kFixedShift)
-      fillSpan(row, from, to, y, t, AdjacentTexels{texRow + (u >> kFixedShift)});
-    else if (inside)
-      fillSpan(row, from, to, y, t, RowTexels<false>{texRow, u, du, maxU});
-    else
-      fillSpan(row, from, to, y, t, RowTexels<true>{texRow, u, du, maxU});
-  } else if (inside) {
-    fillSpan(row, from, to, y, t, Texels<false>{tex.pixels, tex.pitch, u, v, du, dv, maxU, maxV});
-  } else {
-    fillSpan(row, from, to, y, t, Texels<true>{tex.pixels, tex.pitch, u, v, du, dv, maxU, maxV});
+// Fills the spans of one triangle's rows; what stays the same along them is worked out once.
+class SpanFiller {
+ public:
+  SpanFiller(const PreparedTriangle& t, const PixelKernels& kernels, bool plain)
+      : t_(t), kernels_(kernels), plain_(plain) {
+    if (!t.texture) return;
+    const PixelSource& tex = *t.texture;
+    texels_ = {tex.pixels,
+               tex.pitch,
+               0,
+               0,
+               toFixed(t.u.dx),
+               toFixed(t.v.dx),
+               (int64_t{tex.width} << kFixedShift) - 1,
+               (int64_t{tex.height} << kFixedShift) - 1};
   }
-}
+
+  // The texel coordinates at the centre of the span's first pixel.
+  struct Start {
+    int64_t u = 0, v = 0;
+  };
+  Start startOf(int from, float y) const {
+    if (!t_.texture) return {};
+    const float x = static_cast<float>(from) + 0.5f;
+    return {toFixed(t_.u.at(x, y)), toFixed(t_.v.at(x, y))};
+  }
+
+  void fill(uint32_t* row, int from, int to, float y, Start start) const {
+    if (!t_.texture) return fillSpan(row, from, to, y, t_, kernels_, White{});
+    ClampedTexels texels = texels_;
+    texels.u = start.u;
+    texels.v = start.v;
+    if (plain_ || t_.tint == Tint::Varying) return fillSpan(row, from, to, y, t_, kernels_, texels);
+    uint32_t* dst = row + from;
+    const int n = to - from;
+    const Color4* colour = t_.tint == Tint::Uniform ? &t_.color : nullptr;
+    if (texels.dv == 0 && texels.du == int64_t{1} << kFixedShift && texels.inside(0) && texels.inside(n - 1))
+      return kernels_.blendTexels(
+          dst, &texels.pixels[(texels.v >> kFixedShift) * texels.pitch + (texels.u >> kFixedShift)], n, colour);
+    // Only the pixels whose texels fall off the texture (a rounding's worth at a triangle's edge) are clamped
+    // one by one; the texels between them lie inside (one run, the coordinates being linear) and are stepped
+    // through by the kernel.
+    int first = 0, end = n;
+    while (first < end && !texels.inside(first)) ++first;
+    while (end > first && !texels.inside(end - 1)) --end;
+    const auto clamped = [&](int k) {
+      const uint32_t texel = texels.next();
+      dst[k] = over(dst[k], colour ? tinted(texel, *colour) : texel);
+    };
+    for (int k = 0; k < first; ++k) clamped(k);
+    kernels_.blendSteps(dst + first, {texels.pixels, texels.pitch, texels.u, texels.v, texels.du, texels.dv},
+                        end - first, colour);
+    texels.u += texels.du * (end - first), texels.v += texels.dv * (end - first);
+    for (int k = end; k < n; ++k) clamped(k);
+  }
+
+ private:
+  const PreparedTriangle& t_;
+  const PixelKernels& kernels_;
+  bool plain_;
+  ClampedTexels texels_{};
+};
 
 bool finite(const RasterVertex& p) {
   return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.u) && std::isfinite(p.v);
-}
-
-int clampedPixel(float value, int limit) {
-  return static_cast<int>(std::min(std::max(value, 0.0f), static_cast<float>(limit)));
 }
 
 Tint tintOf(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c) {
@@ -212,22 +283,58 @@ bool prepareTriangle(const PixelTarget& target, const PixelSource* texture, Rast
 }
 
 void drawTriangleRows(const PixelTarget& target, const PreparedTriangle& t, int fromRow, int toRow) {
-  const int first = std::max(fromRow, t.firstRow), end = std::min(toRow, t.endRow);
+  const bool plain = rasterKernels() == RasterKernels::Plain;
+  const SpanFiller spans(t, pixelKernels(), plain);
+  const RowWalk walk(t, std::max(fromRow, t.firstRow), std::min(toRow, t.endRow), plain);
   const auto width = static_cast<float>(target.width);
-  for (int row = first; row < end; ++row) {
-    const float y = static_cast<float>(row) + 0.5f;
-    Span span{0, width};
-    bool inside = true;
-    for (const Edge& e : t.edges) inside = inside && clip(e, y, span);
-    if (!inside || !(span.lo < span.hi)) continue;
-    const int from = clampedPixel(std::ceil(span.lo - 0.5f), target.width);
-    const int to = clampedPixel(std::ceil(span.hi - 0.5f), target.width);
-    uint32_t* pixels = targetRow(target, row);
-    if (t.texture)
-      fillTexturedSpan(pixels, from, to, y, t);
-    else
-      fillSpan(pixels, from, to, y, t, White{});
+  const auto centre = [](int row) { return static_cast<float>(row) + 0.5f; };
+  // The spans of a few rows are worked out before any is drawn: no row waits for another's arithmetic.
+  constexpr int kRows = 32;
+  int from[kRows], to[kRows];
+  SpanFiller::Start starts[kRows];
+  for (int first = walk.first; first < walk.end; first += kRows) {
+    const int rows = std::min(kRows, walk.end - first);
+    for (int i = 0; i < rows; ++i) {
+      const float y = centre(first + i);
+      Span span{0, width};
+      if (!walk.clip(y, span) || !(span.lo < span.hi)) span = {0, 0};
+      from[i] = walk.pixel(span.lo, target.width);
+      to[i] = walk.pixel(span.hi, target.width);
+      starts[i] = spans.startOf(from[i], y);
+    }
+    for (int i = 0; i < rows; ++i)
+      if (from[i] < to[i]) spans.fill(targetRow(target, first + i), from[i], to[i], centre(first + i), starts[i]);
   }
+}
+
+bool coverOpaquely(const PixelTarget& target, const TriangleCorners& first, const TriangleCorners& second) {
+  const TriangleCorners* halves[] = {&first, &second};
+  float minX = first.corners[0].x, maxX = minX, minY = first.corners[0].y, maxY = minY;
+  for (const TriangleCorners* half : halves) {
+    if (half->texture && !half->texture->opaque) return false;
+    for (const RasterVertex& p : half->corners) {
+      // An opaque tint: a constant alpha of 255 stays exactly 255 across the triangle.
+      if (p.color.a != 255) return false;
+      minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+  }
+  if (!(minX <= 0 && minY <= 0 && maxX >= static_cast<float>(target.width) &&
+        maxY >= static_cast<float>(target.height)))
+    return false;
+  // Each half takes three of the rectangle's corners (numbered 0 to 3 by right and lower); the corners they
+  // leave out must be opposite (numbers differing in both bits), so that the halves meet along one diagonal.
+  int leftOut[2];
+  for (int i = 0; i < 2; ++i) {
+    int taken = 0;
+    for (const RasterVertex& p : halves[i]->corners) {
+      if ((p.x != minX && p.x != maxX) || (p.y != minY && p.y != maxY)) return false;
+      taken |= 1 << (int{p.x == maxX} | int{p.y == maxY} << 1);
+    }
+    const int missing = 15 & ~taken;
+    if (missing != 1 && missing != 2 && missing != 4 && missing != 8) return false;  // three distinct corners
+    leftOut[i] = missing == 1 ? 0 : missing == 2 ? 1 : missing == 4 ? 2 : 3;
+  }
+  return (leftOut[0] ^ leftOut[1]) == 3;
 }
 
 void fillRows(const PixelTarget& target, uint32_t argb, int fromRow, int toRow) {
@@ -250,6 +357,26 @@ uint32_t straight(uint32_t argb) {
     return std::min<uint32_t>(255, (((argb >> shift) & 255) * 255 + a / 2) / a) << shift;
   };
   return (argb & 0xFF000000u) | unscale(16) | unscale(8) | unscale(0);
+}
+
+bool premultiplyRun(const uint32_t* from, uint32_t* to, int n, bool redBlueSwapped) {
+  uint32_t alphas = 0xFF000000u;
+  const auto run = [&](auto order) {
+    for (int i = 0; i < n; ++i) {
+      const uint32_t argb = order(from[i]);
+      alphas &= argb;
+      to[i] = premultiplied(argb);
+    }
+  };
+  if (redBlueSwapped)
+    run(swapRedAndBlue);
+  else
+    run([](uint32_t argb) { return argb; });
+  return (alphas & 0xFF000000u) == 0xFF000000u;
+}
+
+void straightRun(const uint32_t* from, uint32_t* to, int n, uint32_t alpha) {
+  for (int i = 0; i < n; ++i) to[i] = straight(from[i] | alpha);
 }
 
 }  // namespace eng

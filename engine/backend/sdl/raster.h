@@ -13,6 +13,7 @@ struct PixelSource {
   int width = 0;
   int height = 0;
   int pitch = 0;
+  bool opaque = false;  // every pixel's alpha is 255
 };
 
 struct PixelTarget {
@@ -63,6 +64,15 @@ struct PreparedTriangle {
 // drawTriangleRows draws the triangle's part of the target rows [fromRow, toRow).
 bool prepareTriangle(const PixelTarget& target, const PixelSource* texture, RasterVertex a, RasterVertex b,
                      RasterVertex c, PreparedTriangle& out);
+// A triangle as asked for.
+struct TriangleCorners {
+  const PixelSource* texture = nullptr;
+  RasterVertex corners[3];
+};
+// Whether two triangles that prepareTriangle took set every pixel of the target to an opaque colour: they are
+// the two halves of one upright rectangle over the whole target, with opaque corners and opaque textures (or
+// none). Whatever the target held before, they leave the same pixels.
+bool coverOpaquely(const PixelTarget& target, const TriangleCorners& first, const TriangleCorners& second);
 void drawTriangleRows(const PixelTarget& target, const PreparedTriangle& triangle, int fromRow, int toRow);
 
 // Sets the target rows [fromRow, toRow) to one premultiplied colour.
@@ -72,5 +82,14 @@ void fillRows(const PixelTarget& target, uint32_t premultipliedArgb, int fromRow
 uint32_t premultiplied(uint32_t straightArgb);
 uint32_t premultipliedArgb(Color4 straight);
 uint32_t straight(uint32_t premultipliedArgb);
+// The red and blue bytes of a 32-bit pixel swapped: 0xAABBGGRR and 0xAARRGGBB into each other.
+inline uint32_t swapRedAndBlue(uint32_t pixel) {
+  return (pixel & 0xFF00FF00u) | (pixel >> 16 & 0xFFu) | (pixel & 0xFFu) << 16;
+}
+// to[i] = premultiplied(from[i]) for i in [0, n), with red and blue swapped first when `redBlueSwapped`;
+// true when every pixel is opaque.
+bool premultiplyRun(const uint32_t* from, uint32_t* to, int n, bool redBlueSwapped);
+// to[i] = straight(from[i] | alpha) for i in [0, n): alpha 0xFF000000 takes every pixel as opaque.
+void straightRun(const uint32_t* from, uint32_t* to, int n, uint32_t alpha);
 
 }  // namespace eng

@@ -21,7 +21,10 @@ namespace {
 
 constexpr int kChannels = 16;
 constexpr int kFrequency = 44100;
-constexpr int kChunkBytes = 2048;
+// The mixer's buffer in sample frames: 512 is 11.6 ms. Closing the device waits for the buffer being played
+// and then two more to drain, so with 2048 a window's exit waited up to 140 ms; a short buffer also plays a
+// tap's sound sooner.
+constexpr int kChunkBytes = 512;
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(clampVolume(volume) * MIX_MAX_VOLUME)); }
 

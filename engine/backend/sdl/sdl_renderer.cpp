@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -23,17 +24,15 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 constexpr uint32_t kPlaceholderArgb = 0xFFA0A0A0u;
 
 // Null (logged) when SDL cannot make it.
-SurfacePtr newImage(Size pixels) {
-  SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.width), static_cast<int>(pixels.height),
-                                                  32, SDL_PIXELFORMAT_ARGB8888),
-                   &SDL_FreeSurface);
+SurfacePtr newImage(Size pixels, uint32_t format) {
+  SurfacePtr image(
+      SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.width), static_cast<int>(pixels.height), 32, format),
+      &SDL_FreeSurface);
   if (!image)
     log(LogLevel::Error, "offscreen image of %gx%g cannot be made: %s", static_cast<double>(pixels.width),
         static_cast<double>(pixels.height), SDL_GetError());
   return image;
 }
-
-PixelSource sourceOf(const SDL_Surface& s) { return {static_cast<const uint32_t*>(s.pixels), s.w, s.h, s.pitch / 4}; }
 
 PixelTarget targetOf(SDL_Surface& s) { return {static_cast<uint32_t*>(s.pixels), s.w, s.h, s.pitch / 4}; }
 
@@ -41,13 +40,9 @@ uint32_t* pixelRow(SDL_Surface& s, int y) {
   return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s.pixels) + static_cast<size_t>(y) * s.pitch);
 }
 
-// Every pixel of an ARGB8888 surface through `convert`.
-template <class Convert>
-void convertPixels(SDL_Surface& s, Convert convert) {
-  for (int y = 0; y < s.h; ++y) {
-    uint32_t* row = pixelRow(s, y);
-    std::transform(row, row + s.w, row, convert);
-  }
+// 0xAARRGGBB as the word whose bytes in memory are R, G, B, A.
+inline uint32_t rgbaWord(uint32_t argb) {
+  return SDL_BYTEORDER == SDL_BIG_ENDIAN ? argb << 8 | argb >> 24 : swapRedAndBlue(argb);
 }
 
 }  // namespace
@@ -56,26 +51,30 @@ void convertPixels(SDL_Surface& s, Convert convert) {
 // or one flat texel.
 class SurfaceTexture : public Texture {
  public:
-  static std::unique_ptr<SurfaceTexture> fromSurface(SurfacePtr surface) {
+  // Rows of 32-bit straight-alpha pixels, 0xAARRGGBB or, when `redBlueSwapped`, 0xAABBGGRR; `pitch` in bytes.
+  static std::unique_ptr<SurfaceTexture> fromRows(const void* pixels, int width, int height, int pitch,
+                                                  bool redBlueSwapped) {
     std::unique_ptr<SurfaceTexture> t(new SurfaceTexture);
-    t->source_ = sourceOf(*surface);
-    t->size_ = Size(static_cast<float>(surface->w), static_cast<float>(surface->h));
-    t->surface_ = std::move(surface);
+    t->premultiplied_.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    bool opaque = true;
+    for (int y = 0; y < height; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels) + size_t(y) * pitch);
+      opaque &= premultiplyRun(row, &t->premultiplied_[size_t(y) * width], width, redBlueSwapped);
+    }
+    t->source_ = {t->premultiplied_.data(), width, height, width, opaque};
+    t->size_ = Size(static_cast<float>(width), static_cast<float>(height));
     return t;
   }
   static std::unique_ptr<SurfaceTexture> fromPixels(std::shared_ptr<const PixelImage> pixels) {
-    std::unique_ptr<SurfaceTexture> t(new SurfaceTexture);
-    t->premultiplied_.resize(pixels->argb.size());
-    std::transform(pixels->argb.begin(), pixels->argb.end(), t->premultiplied_.begin(), premultiplied);
-    t->source_ = {t->premultiplied_.data(), pixels->width, pixels->height, pixels->width};
-    t->size_ = Size(static_cast<float>(pixels->width), static_cast<float>(pixels->height));
+    std::unique_ptr<SurfaceTexture> t =
+        fromRows(pixels->argb.data(), pixels->width, pixels->height, pixels->width * 4, false);
     t->pixels_ = std::move(pixels);
     return t;
   }
   static std::unique_ptr<SurfaceTexture> flat(uint32_t argb, Size size) {
     std::unique_ptr<SurfaceTexture> t(new SurfaceTexture);
     t->flat_ = argb;
-    t->source_ = {&t->flat_, 1, 1, 1};
+    t->source_ = {&t->flat_, 1, 1, 1, argb >> 24 == 255};
     t->size_ = size;
     return t;
   }
@@ -89,7 +88,6 @@ class SurfaceTexture : public Texture {
   SurfaceTexture() = default;
   PixelSource source_;
   Size size_;
-  SurfacePtr surface_{nullptr, &SDL_FreeSurface};
   std::shared_ptr<const PixelImage> pixels_;
   std::vector<uint32_t> premultiplied_;
   uint32_t flat_ = 0;
@@ -115,12 +113,11 @@ std::unique_ptr<SurfaceTexture> loadImage(const std::string& name) {
   const auto path = assets.fullPath(name);
   if (path && assets.exists(name)) {
     SurfacePtr decoded = decodePng(*path);
-    SurfacePtr converted(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr,
-                         &SDL_FreeSurface);
-    if (converted && converted->w > 0 && converted->h > 0) {
-      convertPixels(*converted, premultiplied);
-      return SurfaceTexture::fromSurface(std::move(converted));
-    }
+    // What a PNG with alpha decodes to is premultiplied as it is copied; other formats SDL converts first.
+    const bool rgba = decoded && decoded->format->format == SDL_PIXELFORMAT_ABGR8888;
+    if (!rgba) decoded.reset(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+    if (decoded && decoded->w > 0 && decoded->h > 0)
+      return SurfaceTexture::fromRows(decoded->pixels, decoded->w, decoded->h, decoded->pitch, rgba);
     log(LogLevel::Warning, "image \"%s\" cannot be decoded (%s); drawing a placeholder", name.c_str(), SDL_GetError());
   }
   return SurfaceTexture::flat(kPlaceholderArgb, assets.imageSize(name));
@@ -133,39 +130,59 @@ int SdlRenderer::defaultThreads() {
   return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(Size pixels, int threads) {
-  SurfacePtr surface = newImage(pixels);
+std::unique_ptr<SdlRenderer> SdlRenderer::create(Size pixels, uint32_t format, int threads) {
+  SurfacePtr surface = newImage(pixels, format);
   if (!surface) return nullptr;
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(surface.release(), threads));
 }
 
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(Size pixels, int threads) {
+  return create(pixels, SDL_PIXELFORMAT_ARGB8888, threads);
+}
+
+// Without an alpha channel the alpha bits are drawn all the same; the window's frames are opaque.
+std::unique_ptr<SdlRenderer> SdlRenderer::createFor(const SDL_Surface& shownOn, int threads) {
+  const uint32_t format =
+      shownOn.format->format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+  return create({static_cast<float>(shownOn.w), static_cast<float>(shownOn.h)}, format, threads);
+}
+
 SdlRenderer::SdlRenderer(SDL_Surface* surface, int threads)
-    : surface_(surface), drawing_(std::make_unique<BandedDrawing>(targetOf(*surface), threads)), sweepAt_(64) {
-  useImage(surface);
+    : surface_(surface),
+      format_(surface->format->format),
+      drawing_(std::make_unique<BandedDrawing>(targetOf(*surface), threads)),
+      sweepAt_(64) {
+  useImage(surface, true);
 }
 
 // The image is copied as it is, never blended, onto a window's surface.
-void SdlRenderer::useImage(SDL_Surface* surface) {
-  SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
-  if (surface != surface_) {
-    drawing_->retarget(targetOf(*surface));
-    SDL_FreeSurface(surface_);
-    surface_ = surface;
-  }
+void SdlRenderer::useImage(SDL_Surface* surface, bool own) {
+  if (own) SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+  // Always retargeted: a window's new surface may take the address of the one it replaced.
+  drawing_->retarget(targetOf(*surface));
+  if (surface != surface_ && ownsSurface_) SDL_FreeSurface(surface_);
+  surface_ = surface;
+  ownsSurface_ = own;
   pixelsPerUnitX_ = static_cast<float>(surface->w) / Director::kDesignSize.width;
   pixelsPerUnitY_ = static_cast<float>(surface->h) / Director::kDesignSize.height;
 }
 
+bool SdlRenderer::drawInto(SDL_Surface* shownOn) {
+  if (!shownOn || shownOn->format->format != format_ || SDL_MUSTLOCK(shownOn)) return false;
+  useImage(shownOn, false);
+  return true;
+}
+
 SdlRenderer::~SdlRenderer() {
   drawing_.reset();  // its threads end before the image and the textures go; what was not drawn is dropped
-  SDL_FreeSurface(surface_);
+  if (ownsSurface_) SDL_FreeSurface(surface_);
 }
 
 bool SdlRenderer::resize(Size pixels) {
-  if (pixels == pixelSize()) return true;
-  SurfacePtr surface = newImage(pixels);
+  if (pixels == pixelSize() && ownsSurface_) return true;
+  SurfacePtr surface = newImage(pixels, format_);
   if (!surface) return false;
-  useImage(surface.release());
+  useImage(surface.release(), true);
   return true;
 }
 
@@ -222,6 +239,7 @@ int SdlRenderer::threads() const { return drawing_->threads(); }
 bool SdlRenderer::copyTo(SDL_Surface* target) const {
   if (!target) return false;
   finishDrawing();
+  if (target == surface_) return true;
   if (target->w == surface_->w && target->h == surface_->h)
     return SDL_BlitSurface(surface_, nullptr, target, nullptr) == 0;
   return SDL_BlitScaled(surface_, nullptr, target, nullptr) == 0;
@@ -229,25 +247,30 @@ bool SdlRenderer::copyTo(SDL_Surface* target) const {
 
 std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> SdlRenderer::copyImage() const {
   finishDrawing();
-  SurfacePtr copy(SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0), &SDL_FreeSurface);
+  SurfacePtr copy(SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32, SDL_PIXELFORMAT_ARGB8888),
+                  &SDL_FreeSurface);
   if (!copy) {
     log(LogLevel::Error, "picture cannot be copied: %s", SDL_GetError());
     return copy;
   }
-  convertPixels(*copy, straight);
+  // Converted as copied, in one pass; a window's frame without an alpha channel is opaque.
+  const uint32_t alpha = SDL_ISPIXELFORMAT_ALPHA(format_) ? 0 : 0xFF000000u;
+  for (int y = 0; y < surface_->h; ++y) straightRun(pixelRow(*surface_, y), pixelRow(*copy, y), surface_->w, alpha);
   return copy;
 }
 
 void SdlRenderer::copyRgba(uint8_t* out) const {
   finishDrawing();
-  for (int y = 0; y < surface_->h; ++y) {
+  // Whole words with the sizes in locals: byte stores through `out` could alias the surface, which would
+  // keep the loop from being vectorised.
+  const int width = surface_->w, height = surface_->h;
+  const size_t rowBytes = static_cast<size_t>(width) * 4;
+  for (int y = 0; y < height; ++y) {
     const uint32_t* row = pixelRow(*surface_, y);
-    for (int x = 0; x < surface_->w; ++x, out += 4) {
-      const uint32_t argb = row[x];
-      out[0] = static_cast<uint8_t>(argb >> 16);
-      out[1] = static_cast<uint8_t>(argb >> 8);
-      out[2] = static_cast<uint8_t>(argb);
-      out[3] = static_cast<uint8_t>(argb >> 24);
+    uint8_t* to = out + static_cast<size_t>(y) * rowBytes;
+    for (int x = 0; x < width; ++x) {
+      const uint32_t rgba = rgbaWord(row[x]);
+      std::memcpy(to + static_cast<size_t>(x) * 4, &rgba, 4);
     }
   }
 }

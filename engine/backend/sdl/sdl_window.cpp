@@ -57,9 +57,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Size size) 
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
                        static_cast<int>(size.height), SDL_WINDOW_RESIZABLE);
   SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
-  std::unique_ptr<SdlRenderer> frame =
-      surface ? SdlRenderer::createOffscreen({static_cast<float>(surface->w), static_cast<float>(surface->h)})
-              : nullptr;
+  std::unique_ptr<SdlRenderer> frame = surface ? SdlRenderer::createFor(*surface) : nullptr;
   if (!frame) {
     log(LogLevel::Error, "window: cannot open (%s)", SDL_GetError());
     if (window) SDL_DestroyWindow(window);
@@ -140,9 +138,10 @@ void SdlWindow::enterForeground(Application& app) {
 }
 
 void SdlWindow::drawFrame() {
-  // Drawn at the window's size in pixels, so showing it is a plain copy.
+  // Drawn into the window's surface itself, or else at its size in pixels, so that showing it is a copy.
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (surface) frame_->resize({static_cast<float>(surface->w), static_cast<float>(surface->h)});
+  if (surface && !frame_->drawInto(surface))
+    frame_->resize({static_cast<float>(surface->w), static_cast<float>(surface->h)});
   frame_->clear({0, 0, 0, 255});
   frame_->drawFrame();
   if (!present() && !presentFailed_) {

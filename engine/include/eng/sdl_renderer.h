@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -14,9 +15,9 @@ namespace eng {
 class BandedDrawing;
 class SurfaceTexture;
 
-// Draws into a 32-bit image with an alpha channel with its own rasteriser: SDL's software geometry is far
-// too slow for a busy frame and crashes on full-screen textured triangles. The same pixels serve the
-// offscreen pictures, the Android host's frames and the window, which gets them by copyTo().
+// Draws into a 32-bit image with an alpha channel (a window's may have none) with its own rasteriser: SDL's
+// software geometry is far too slow for a busy frame and crashes on full-screen textured triangles. The same
+// pixels serve the offscreen pictures, the Android host's frames and the window, which gets them by copyTo().
 //
 // For drawing nodes: image() and texture() give textures that belong to this renderer; drawTriangles()
 // takes design-unit vertices (origin lower left, y up) and maps the design canvas onto the whole image.
@@ -32,6 +33,9 @@ class SdlRenderer : public Renderer {
   // frame; 1 draws on the caller alone.
   static std::unique_ptr<SdlRenderer> createOffscreen(Size pixels = Director::kDesignSize,
                                                       int threads = defaultThreads());
+  // Frames for a window's surface: drawn at its size and, when its pixels have the layout drawn here with
+  // or without alpha (ARGB8888, RGB888), in its format, so that copyTo() it is a plain copy.
+  static std::unique_ptr<SdlRenderer> createFor(const SDL_Surface& shownOn, int threads = defaultThreads());
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -45,6 +49,11 @@ class SdlRenderer : public Renderer {
   // Later frames are drawn at this size (the design canvas stretched over it); the textures stay. False
   // (logged, the size unchanged) when the image cannot be made.
   bool resize(Size pixels);
+  // From now on draws straight into `shownOn` (a window's surface, which stays the caller's: call this again
+  // for each frame, before drawing, as the surface may change) when its pixels have the format drawn here,
+  // so that showing a frame copies nothing; false (nothing changed) otherwise. resize() goes back to an
+  // image of the renderer's own.
+  bool drawInto(SDL_Surface* shownOn);
   // The image drawn so far, stretched over all of `target` (a window's surface); meant for opaque frames.
   // False when SDL refuses.
   bool copyTo(SDL_Surface* target) const;
@@ -63,10 +72,13 @@ class SdlRenderer : public Renderer {
 
  private:
   SdlRenderer(SDL_Surface* surface, int threads);
-  void useImage(SDL_Surface* surface);
+  static std::unique_ptr<SdlRenderer> create(Size pixels, uint32_t format, int threads);
+  void useImage(SDL_Surface* surface, bool own);
   void dropUnusedPixelTextures();
 
-  SDL_Surface* surface_;  // premultiplied alpha
+  SDL_Surface* surface_;     // premultiplied alpha
+  bool ownsSurface_ = true;  // false while drawing into a window's
+  uint32_t format_;          // the surface's, kept across resizes
   // Recorded drawing belongs to the image as drawn so far, hence finished by const readers of the image.
   std::unique_ptr<BandedDrawing> drawing_;
   float pixelsPerUnitX_, pixelsPerUnitY_;

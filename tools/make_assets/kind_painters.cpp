@@ -135,7 +135,7 @@ Color4 paintStar(Canvas& canvas, const std::string& name) {
   const int count =
       canvas.width() >= 1.5f * canvas.height() ? static_cast<int>(std::lround(canvas.width() / f.shortSide)) : 1;
   const float cellW = static_cast<float>(canvas.width()) / count;
-  const float radius = 0.5f * std::min(cellW, static_cast<float>(canvas.height())) - 1;
+  const float radius = pictogramFill(name) * (0.5f * std::min(cellW, static_cast<float>(canvas.height())) - 1);
   // Lowered a little so the points' tips and the two feet look centred.
   auto starInCell = [&](int i) { return star({cellW * (i + 0.5f), f.centre.y + radius * 0.1f}, radius, 0.45f); };
   Shape stars = starInCell(0);
@@ -143,11 +143,11 @@ Color4 paintStar(Canvas& canvas, const std::string& name) {
   return paintBordered(canvas, stars, fill, std::max(1.0f, radius * 0.1f));
 }
 
-Color4 paintHeart(Canvas& canvas, const std::string&) {
+Color4 paintHeart(Canvas& canvas, const std::string& name) {
   const Frame f(canvas);
   // A little inside its box and standing on its foot, so the big heart of a lost run, which rises from the
   // bottom, leaves the numbers just above it readable.
-  const float size = 0.88f * std::min(canvas.width() - 2.0f, (canvas.height() - 2.0f) * 1.1f);
+  const float size = pictogramFill(name) * 0.88f * std::min(canvas.width() - 2.0f, (canvas.height() - 2.0f) * 1.1f);
   const Vec2 centre{f.centre.x, canvas.height() - 1.0f - size / 2.2f};
   return paintBordered(canvas, heart(centre, size), {226, 50, 60, 255}, std::max(1.0f, size * 0.05f));
 }
@@ -155,7 +155,7 @@ Color4 paintHeart(Canvas& canvas, const std::string&) {
 Color4 paintIcon(Canvas& canvas, const std::string& name) {
   const Frame f(canvas);
   if (const Pictogram p = pictogramNamedIn(name); p != Pictogram::None) {
-    drawPictogram(canvas, p, f.centre, f.shortSide);
+    drawPictogram(canvas, p, f.centre, pictogramFill(name) * f.shortSide);
     return canvas.pixel(canvas.width() / 2, canvas.height() / 2);
   }
   return paintBordered(canvas, circle(f.centre, f.shortSide / 2 - 1), colourOf(name, 0.5f, 0.9f), f.border());
@@ -214,9 +214,9 @@ Color4 paintPopup(Canvas& canvas, const std::string& name) {
   Color4 fill = colourNamedIn(name).value_or(Color4{255, 240, 210, 255});
   // Where the game writes white, a deep plum takes the cream's place.
   if (inkWrittenOn(name) == Ink::White) fill = atLuminance({120, 60, 140, 255}, kWhiteInkLuminance * 0.55f);
-  const Shape box = roundedRect(f.centre, f.halfW - 1, f.halfH - 1, f.shortSide * 0.1f);
-  canvas.fill(box, {200, 130, 60, 255});
-  canvas.fill(inset(box, std::max(4.0f, f.shortSide * 0.04f)), lighter(fill, 0.3f), fill);
+  // No frame: the game writes to within two pixels of a popup's edge (the instruction's last line), so its face
+  // reaches the edge.
+  canvas.fill(roundedRect(f.centre, f.halfW - 1, f.halfH - 1, f.shortSide * 0.1f), lighter(fill, 0.3f), fill);
   return fill;
 }
 

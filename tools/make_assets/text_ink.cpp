@@ -56,4 +56,21 @@ std::vector<Plate> platesOn(const std::string& name) {
   return {};
 }
 
+float pictogramFill(const std::string& name) {
+  struct Fill {
+    const char* name;
+    float fill;
+  };
+  // The side panel's star and heart, whose tips would touch the "x 3" the game writes right of them, and the
+  // result page's clock between "Time Taken" and the time.
+  static constexpr std::array<Fill, 3> kFills{{
+      {"CS_lightning_small.png", 0.7f},
+      {"CS_Heart.png", 0.7f},
+      {"clockBox.png", 0.75f},
+  }};
+  for (const Fill& f : kFills)
+    if (name == f.name) return f.fill;
+  return 1;
+}
+
 }  // namespace assetgen

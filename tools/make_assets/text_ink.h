@@ -17,4 +17,8 @@ struct Plate {
 };
 std::vector<Plate> platesOn(const std::string& name);
 
+// How much of its box a pictogram fills: less than all of it where the game writes a count or a caption right
+// beside the box, so the text keeps clear of the picture.
+float pictogramFill(const std::string& name);
+
 }  // namespace assetgen

@@ -12,8 +12,9 @@ struct Written {
 };
 
 // What the game writes where: white titles, numbers and descriptions on the popups, the help page and the
-// mode and game panels; black numbers on the help page's and the instruction's example pieces.
-constexpr std::array<Written, 21> kWritten{{
+// mode and game panels; black numbers on the help page's and the instruction's example pieces, and on the
+// pictures of the game's boards that they show, where the game writes white.
+constexpr std::array<Written, 24> kWritten{{
     {"popup.png", Ink::White},
     {"PopUp_Box.png", Ink::White},
     {"help_i-pad.png", Ink::White},
@@ -30,7 +31,10 @@ constexpr std::array<Written, 21> kWritten{{
     // The shape boards' sums sit on their rims too, and on the green circle of a solved board.
     {"Shape_stage1_circle.png", Ink::White},
     {"Shape_stage1_rectangle.png", Ink::White},
-    {"Shape_stage1_square.png", Ink::White},
+    {"Shape_stage1_square.png", Ink::Both},  // black in the instruction's example
+    {"Shape_stage1_Leaf.png", Ink::Both},
+    {"Total_Sum.png", Ink::Both},                   // the target: white on the board, black on the help page
+    {"helpscreen_substracct.png", Ink::Both},       // black digits, a white minus
     {"Shape_stage1_green_circle.png", Ink::White},  // the star total, and the counts on dimmed mode buttons
     {"helpscreen_button_1_sub.png", Ink::Black},
     {"helpscreen_button_1.png", Ink::Black},

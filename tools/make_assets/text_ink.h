@@ -5,8 +5,10 @@
 
 namespace assetgen {
 
-// The colour of the texts the game writes on a picture, where the picture's kind alone does not tell it.
-enum class Ink { Either, White, Black };
+// The colour of the texts the game writes on a picture, where the picture's kind alone does not tell it: Either
+// leaves it to the kind (white on tiles, boards and buttons, either on badges and panels), Both names a picture
+// the game writes on in black and in white.
+enum class Ink { Either, White, Black, Both };
 Ink inkWrittenOn(const std::string& name);
 
 // A spot of a picture where the game writes in the other ink than on the rest of it: a rounded plate, its

@@ -56,6 +56,20 @@ struct Shown {
   const eng::Sprite* picture;              // the last sprite drawn under its middle, if any
 };
 
+// A picture that stands for something (a clock, a tick, a heart, a star).
+struct Symbol {
+  eng::Sprite* sprite;
+  std::vector<const eng::Sprite*> popups;  // outermost first
+  PixelBox region{0, 0, -1, -1};           // its box and a margin, on the screen
+  Pixels ink;                              // the picture drawn alone
+  PixelBox box{0, 0, -1, -1};              // of its ink
+};
+
+bool isSymbol(const eng::Sprite* sprite) {
+  const eng::Assets::Entry* entry = eng::director().assets().manifestEntry(sprite->image());
+  return entry && (entry->kind == "icon" || entry->kind == "heart" || entry->kind == "star");
+}
+
 eng::SdlRenderer& renderer() {
   eng::Director& d = eng::director();
   if (!d.pictureRenderer()) d.setPictureRenderer(eng::SdlRenderer::createOffscreen());
@@ -154,28 +168,35 @@ class Collector {
     if (popup) open_.pop_back();
   }
 
-  // The labels that are not behind the last popup drawn: a popup holds the child's attention, and what it
-  // covers or dims is not meant to be read while it shows.
-  std::vector<Shown> readable() && {
-    if (!lastPopup_) return std::move(labels_);
-    std::vector<Shown> kept;
-    for (size_t i = 0; i < labels_.size(); ++i) {
-      const auto& popups = labels_[i].popups;
+  // The labels and symbols that are not behind the last popup drawn: a popup holds the child's attention, and
+  // what it covers or dims is not meant to be read while it shows.
+  std::vector<Shown> readable() { return notBehindLastPopup(std::move(labels_), labelsBeforeLastPopup_); }
+  std::vector<Symbol> symbols() { return notBehindLastPopup(std::move(symbols_), symbolsBeforeLastPopup_); }
+
+ private:
+  template <class Item>
+  std::vector<Item> notBehindLastPopup(std::vector<Item> items, size_t drawnBefore) const {
+    if (!lastPopup_) return items;
+    std::vector<Item> kept;
+    for (size_t i = 0; i < items.size(); ++i) {
+      const auto& popups = items[i].popups;
       const bool onIt = std::find(popups.begin(), popups.end(), lastPopup_) != popups.end();
-      if (onIt || i >= labelsBeforeLastPopup_) kept.push_back(std::move(labels_[i]));
+      if (onIt || i >= drawnBefore) kept.push_back(std::move(items[i]));
     }
     return kept;
   }
 
- private:
   void note(eng::Node* node) {
-    if (const auto* sprite = dynamic_cast<const eng::Sprite*>(node); sprite && sprite->opacity() > 0)
+    if (auto* sprite = dynamic_cast<eng::Sprite*>(node); sprite && sprite->opacity() > 0) {
       sprites_.push_back(sprite);
+      if (isSymbol(sprite) && !isGlimpse(sprite)) symbols_.push_back({sprite, popupsHolding(sprite), {}, {}, {}});
+    }
     if (dynamic_cast<eng::ParticleSystem*>(node)) sparkles.push_back(node);
     if (isPopup(node)) {
       shownPopups_.push_back(static_cast<const eng::Sprite*>(node));
       lastPopup_ = static_cast<const eng::Sprite*>(node);
       labelsBeforeLastPopup_ = labels_.size();
+      symbolsBeforeLastPopup_ = symbols_.size();
     }
     std::string text;
     float pixels = 0;
@@ -195,12 +216,14 @@ class Collector {
     labels_.push_back(Shown{node, text, pixels, popupsHolding(node), {}, {}, {}, picture});
   }
 
-  // The popups a label belongs to: those it is built on, and those drawn before it that hold its middle.
-  std::vector<const eng::Sprite*> popupsHolding(const eng::Node* label) const {
+  // The popups a label or symbol belongs to: those it is built on, and those drawn before it that hold its
+  // middle.
+  std::vector<const eng::Sprite*> popupsHolding(const eng::Node* node) const {
     std::vector<const eng::Sprite*> holding = open_;
-    const eng::Vec2 middle = worldBox(label).center();
+    const eng::Vec2 middle = worldBox(node).center();
     for (const eng::Sprite* popup : shownPopups_)
-      if (std::find(holding.begin(), holding.end(), popup) == holding.end() && worldBox(popup).containsPoint(middle))
+      if (popup != node && std::find(holding.begin(), holding.end(), popup) == holding.end() &&
+          worldBox(popup).containsPoint(middle))
         holding.push_back(popup);
     return holding;
   }
@@ -213,6 +236,7 @@ class Collector {
   }
 
   std::vector<Shown> labels_;
+  std::vector<Symbol> symbols_;
   std::vector<const eng::Sprite*> sprites_;  // drawn so far
 
  public:
@@ -221,26 +245,38 @@ class Collector {
   std::vector<const eng::Sprite*> shownPopups_;
   const eng::Sprite* lastPopup_ = nullptr;
   size_t labelsBeforeLastPopup_ = 0;
+  size_t symbolsBeforeLastPopup_ = 0;
 };
 
-// Each label drawn alone, several at a time where their regions do not meet.
-void drawInks(std::vector<Shown>& labels, int width, int height) {
-  std::vector<Shown*> waiting;
+// A node to draw alone, where its ink can be and where its picture goes.
+struct Alone {
+  eng::Node* node;
+  PixelBox region;
+  Pixels* ink;
+};
+
+// Each label and symbol drawn alone, several at a time where their regions do not meet.
+void drawInks(std::vector<Shown>& labels, std::vector<Symbol>& symbols, int width, int height) {
+  std::vector<Alone> waiting;
   for (Shown& label : labels) {
     label.region = screenBox(label.node, 0.3f * label.textPixels + 2, width, height);
-    if (!label.region.empty()) waiting.push_back(&label);
+    if (!label.region.empty()) waiting.push_back({label.node, label.region, &label.ink});
+  }
+  for (Symbol& symbol : symbols) {
+    symbol.region = screenBox(symbol.sprite, 2, width, height);
+    if (!symbol.region.empty()) waiting.push_back({symbol.sprite, symbol.region, &symbol.ink});
   }
   while (!waiting.empty()) {
-    std::vector<Shown*> batch, later;
-    for (Shown* label : waiting) {
+    std::vector<Alone> batch, later;
+    for (const Alone& item : waiting) {
       const bool free = std::none_of(batch.begin(), batch.end(),
-                                     [label](const Shown* other) { return overlaps(label->region, other->region); });
-      (free ? batch : later).push_back(label);
+                                     [&item](const Alone& other) { return overlaps(item.region, other.region); });
+      (free ? batch : later).push_back(item);
     }
     const Pixels ink = drawn([&batch](eng::Renderer& r) {
-      for (Shown* label : batch) label->node->draw(r, label->node->nodeToWorldTransform());
+      for (const Alone& item : batch) item.node->draw(r, item.node->nodeToWorldTransform());
     });
-    for (Shown* label : batch) label->ink = ink;
+    for (const Alone& item : batch) *item.ink = ink;
     waiting = std::move(later);
   }
 }
@@ -248,11 +284,11 @@ void drawInks(std::vector<Shown>& labels, int width, int height) {
 constexpr uint8_t kInked = 128;  // half covered or more: part of the text's shape
 constexpr uint8_t kSolid = 250;  // covered whole: the text's own colour shows
 
-PixelBox inkBox(const Shown& label) {
-  PixelBox box{label.region.maxX + 1, label.region.maxY + 1, -1, -1};
-  for (int y = label.region.minY; y <= label.region.maxY; ++y)
-    for (int x = label.region.minX; x <= label.region.maxX; ++x)
-      if (label.ink(x, y).a >= kInked) {
+PixelBox inkBox(const Pixels& ink, const PixelBox& region) {
+  PixelBox box{region.maxX + 1, region.maxY + 1, -1, -1};
+  for (int y = region.minY; y <= region.maxY; ++y)
+    for (int x = region.minX; x <= region.maxX; ++x)
+      if (ink(x, y).a >= kInked) {
         box.minX = std::min(box.minX, x), box.maxX = std::max(box.maxX, x);
         box.minY = std::min(box.minY, y), box.maxY = std::max(box.maxY, y);
       }
@@ -321,7 +357,35 @@ void judgeInk(const Shown& label, InkSeen seen, std::vector<std::string>& faults
                      (label.picture ? " of " + label.picture->image() : std::string()));
 }
 
-void judgeEdges(const Shown& label, const Pixels& frame, std::vector<std::string>& faults) {
+constexpr float kEdgeStep = 1.25f;  // two neighbouring pixels this far apart in contrast: an edge between them
+
+// The face of a popup, inside the frame along its edge as the screen shows it. Along three lines across each
+// side, the frame ends at the deepest edge within the popup's outer tenth; the side's frame is the narrowest of
+// the three, so a button lying over the frame on one line does not widen it. A popup without a frame is its
+// own face, but for the line of its outer edge.
+PixelBox faceOf(const PixelBox& popup, const Pixels& screen) {
+  const int depth = std::max(4, std::min(popup.maxX - popup.minX, popup.maxY - popup.minY) / 10);
+  auto frameFrom = [&](int x, int y, int stepX, int stepY) {
+    int frame = 0;
+    for (int i = 1; i < depth; ++i)
+      if (contrastRatio(screen(x + (i - 1) * stepX, y + (i - 1) * stepY), screen(x + i * stepX, y + i * stepY)) >=
+          kEdgeStep)
+        frame = i;
+    return frame;
+  };
+  auto across = [](int from, int to, int quarter) { return from + (to - from) * quarter / 4; };
+  int left = depth, right = depth, top = depth, bottom = depth;
+  for (int q = 1; q <= 3; ++q) {
+    const int x = across(popup.minX, popup.maxX, q), y = across(popup.minY, popup.maxY, q);
+    left = std::min(left, frameFrom(popup.minX, y, 1, 0));
+    right = std::min(right, frameFrom(popup.maxX, y, -1, 0));
+    top = std::min(top, frameFrom(x, popup.minY, 0, 1));
+    bottom = std::min(bottom, frameFrom(x, popup.maxY, 0, -1));
+  }
+  return {popup.minX + left, popup.minY + top, popup.maxX - right, popup.maxY - bottom};
+}
+
+void judgeEdges(const Shown& label, const Pixels& frame, const Pixels& under, std::vector<std::string>& faults) {
   const PixelBox& b = label.box;
   // The screen cuts the ink, so a cut that falls between two words shows in the text's width alone.
   const eng::Rect text = worldBox(label.node);
@@ -331,8 +395,13 @@ void judgeEdges(const Shown& label, const Pixels& frame, std::vector<std::string
     faults.push_back(quoted(label.text) + " crosses the screen's edge");
   for (const eng::Sprite* popup : label.popups) {
     const PixelBox p = screenBox(popup, 0, frame.width(), frame.height());
-    if (b.minX < p.minX || b.minY < p.minY || b.maxX > p.maxX || b.maxY > p.maxY)
+    const auto outside = [&b](const PixelBox& edge) {
+      return b.minX < edge.minX || b.minY < edge.minY || b.maxX > edge.maxX || b.maxY > edge.maxY;
+    };
+    if (outside(p))
       faults.push_back(quoted(label.text) + " crosses the edge of its popup " + popup->image());
+    else if (label.picture == popup && outside(faceOf(p, under)))
+      faults.push_back(quoted(label.text) + " runs onto the frame of its popup " + popup->image());
   }
 }
 
@@ -342,8 +411,10 @@ bool isDescendant(const eng::Node* node, const eng::Node* ancestor) {
   return false;
 }
 
-// True when some ink pixel of `a` lies within `gap` pixels of an ink pixel of `b`.
-bool inkWithin(const Shown& a, const Shown& b, int gap) {
+// True when some ink pixel of `a` lies within `gap` pixels of an ink pixel of `b` (each given with the box of
+// its ink).
+template <class A, class B>
+bool inkWithin(const A& a, const B& b, int gap) {
   const PixelBox& p = a.box;
   const PixelBox& q = b.box;
   if (p.maxX + gap < q.minX || q.maxX + gap < p.minX || p.maxY + gap < q.minY || q.maxY + gap < p.minY) return false;
@@ -370,6 +441,16 @@ void judgeOverlaps(const std::vector<Shown>& labels, std::vector<std::string>& f
     }
 }
 
+// A picture that stands for something is no surface to write on: where a text touches a clock or a heart, the
+// child reads neither. (A picture does not run into a word as another word does, so one clear pixel parts them.)
+void judgeSymbols(const std::vector<Shown>& labels, const std::vector<Symbol>& symbols,
+                  std::vector<std::string>& faults) {
+  for (const Shown& label : labels)
+    for (const Symbol& symbol : symbols)
+      if (!symbol.box.empty() && inkWithin(label, symbol, 1))
+        faults.push_back(quoted(label.text) + " and the picture " + symbol.sprite->image() + " touch or overlap");
+}
+
 }  // namespace
 
 std::vector<std::string> faultsOnScreen() {
@@ -380,28 +461,32 @@ std::vector<std::string> faultsOnScreen() {
   // Sparkles pass in a moment; a text is judged on the picture that stays.
   const std::vector<eng::Node*> sparkles = collector.sparkles;
   for (eng::Node* sparkle : sparkles) sparkle->setVisible(false);
-  std::vector<Shown> labels = std::move(collector).readable();
+  std::vector<Shown> labels = collector.readable();
+  std::vector<Symbol> symbols = collector.symbols();
 
   const Pixels frame = drawn([](eng::Renderer& r) { r.drawFrame(); });
   for (Shown& label : labels) label.node->setVisible(false);
   const Pixels under = drawn([](eng::Renderer& r) { r.drawFrame(); });
   for (Shown& label : labels) label.node->setVisible(true);
-  drawInks(labels, frame.width(), frame.height());
+  drawInks(labels, symbols, frame.width(), frame.height());
   for (eng::Node* sparkle : sparkles) sparkle->setVisible(true);
 
   std::vector<std::string> faults;
   std::vector<Shown> shown;
   for (Shown& label : labels) {
     if (label.region.empty()) continue;
-    label.box = inkBox(label);
+    label.box = inkBox(label.ink, label.region);
     if (label.box.empty()) continue;
     InkSeen seen = inkSeen(label, frame, under);
     if (coveredWhole(seen)) continue;
     judgeInk(label, std::move(seen), faults);
-    judgeEdges(label, frame, faults);
+    judgeEdges(label, frame, under, faults);
     shown.push_back(std::move(label));
   }
   judgeOverlaps(shown, faults);
+  for (Symbol& symbol : symbols)
+    if (!symbol.region.empty()) symbol.box = inkBox(symbol.ink, symbol.region);
+  judgeSymbols(shown, symbols, faults);
   return faults;
 }
 

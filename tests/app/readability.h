@@ -21,7 +21,11 @@ constexpr float kLargeTextPixels = 24;
 //   reads "Make" and "10!" run together as one word); above or below another, its ink touches the other's;
 //   unless one is meant to lie on the other: one is a descendant of the other, which the game builds so;
 // - its ink crosses the screen's edge, or the edge of a popup it belongs to (a sprite whose image the
-//   manifest calls a popup, which the label is built on or which is drawn before it and holds its middle).
+//   manifest calls a popup, which the label is built on or which is drawn before it and holds its middle); a
+//   text written on the popup itself (the popup is the last picture under its middle) keeps to the face inside
+//   the popup's frame, the band along its edge up to the deepest edge in its outer tenth, as the screen shows it;
+// - its ink touches a picture that stands for something (an icon, a heart or a star of the manifest), drawn
+//   under or over it: such a picture is no surface to write on.
 // Not shown and not judged: a label hidden, at opacity 0 or blank; one whose box, the box of a node it is
 // built on or of the picture it lies on lies half or more off the screen (parked off it, or a glimpse of a
 // pager's next page); one whose ink lies whole under something opaque drawn later; and, while a popup shows, every

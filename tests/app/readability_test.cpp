@@ -34,6 +34,14 @@ class Plate : public eng::Node {
 
 constexpr eng::Color4 kCream{255, 240, 210, 255};
 constexpr eng::Color4 kNavy{30, 40, 90, 255};
+constexpr eng::Color4 kPlum{120, 40, 140, 255};
+
+eng::Sprite* addSprite(eng::Node* parent, const std::string& image, eng::Vec2 at) {
+  eng::Ref<eng::Sprite> sprite = eng::Sprite::create(image);
+  sprite->setPosition(at);
+  parent->addChild(sprite);
+  return sprite.get();
+}
 
 eng::Label* addLabel(eng::Node* parent, const std::string& text, float size, eng::Vec2 at,
                      eng::Color3 colour = {255, 255, 255}) {
@@ -165,6 +173,48 @@ TEST_F(Readability, ALabelMustStayOnTheScreenAndInsideItsPopup) {
   EXPECT_TRUE(has(found, "\"Subtract down each path\" crosses the edge of its popup popup.png")) << found;
   EXPECT_TRUE(has(found, "\"Remember the pairs of numbers\" crosses the edge of its popup popup.png")) << found;
   EXPECT_FALSE(has(found, "\"inside\" crosses")) << found;
+}
+
+// A popup's frame is no place for its texts: a line that runs from the face onto the frame is cut where the face
+// ends, though it stays inside the popup's box. A text on a picture lying over the frame (a badge pinned to the
+// corner) is judged by the popup's box alone.
+TEST_F(Readability, ATextOnAPopupStaysOnTheFaceInsideItsFrame) {
+  plate(kCream);
+  eng::Sprite* popup = addSprite(screen_.get(), "popup.png", {512, 384});
+  const eng::Size size = popup->contentSize();
+  popup->addChild(Plate::create(kPlum, {0, 0, size.width, size.height}));
+  popup->addChild(Plate::create(kNavy, {24, 24, size.width - 48, size.height - 48}));
+  addLabel(popup, "on the face", 30, {size.width / 2, size.height / 2});
+  addLabel(popup, "on the frame", 30, {size.width / 2, 22});
+  eng::Sprite* badge = addSprite(popup, "Total_Sum_small.png", {size.width - 30, size.height - 30});
+  addLabel(badge, "7", 24, {40, 36})->setColor({0, 0, 0});  // on the badge, over the popup's frame
+  std::string found = faults();
+  EXPECT_TRUE(has(found, "\"on the frame\" runs onto the frame of its popup popup.png")) << found;
+  EXPECT_FALSE(has(found, "\"on the face\"")) << found;
+  EXPECT_FALSE(has(found, "\"7\" runs onto")) << found;
+
+  // Without a frame the face reaches the popup's edge.
+  popup->removeAllChildren();
+  popup->addChild(Plate::create(kNavy, {0, 0, size.width, size.height}));
+  addLabel(popup, "on the frame", 30, {size.width / 2, 22});
+  found = faults();
+  EXPECT_FALSE(has(found, "\"on the frame\"")) << found;
+}
+
+// A picture that stands for something (a heart, a clock) is no surface to write on: a count that touches its
+// heart reads as part of it. Beside the picture the count is clear; on a tile, a surface, it is meant to be.
+TEST_F(Readability, ATextKeepsClearOfThePicturesThatStandForSomething) {
+  plate(kNavy);
+  addSprite(screen_.get(), "heart.png", {300, 400});
+  addLabel(screen_.get(), "x 3", 30, {335, 400});
+  addSprite(screen_.get(), "clock.png", {700, 400});
+  addLabel(screen_.get(), "x 2", 30, {790, 400});
+  eng::Sprite* tile = addSprite(screen_.get(), "Path_Stage_1_Digit_Button.png", {512, 200});
+  addLabel(tile, "5", 30, {tile->contentSize().width / 2, tile->contentSize().height / 2});
+  const std::string found = faults();
+  EXPECT_TRUE(has(found, "\"x 3\" and the picture heart.png touch or overlap")) << found;
+  EXPECT_FALSE(has(found, "\"x 2\"")) << found;
+  EXPECT_FALSE(has(found, "\"5\"")) << found;
 }
 
 TEST_F(Readability, WhatAPopupCoversOrDimsIsNotJudgedWhileItShows) {

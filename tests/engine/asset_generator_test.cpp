@@ -493,8 +493,9 @@ float contrast(Color4 a, Color4 b) { return assetgen::contrastRatio(a, b); }
 
 }  // namespace
 
-// Every caption the generator writes on the game's pictures reads at 4.5:1 or more against each pixel it covers,
-// and the captions of backgrounds keep to the lower-left corner, out of the play area.
+// Every caption the generator writes on the game's pictures reads at 4.5:1 or more against each pixel it covers.
+// The game's backgrounds carry none: the play covers their corners (the title's leaf and apples hide one), and
+// "Menu BG" tells a child nothing.
 TEST_F(AssetGeneratorTest, CaptionsOfTheGamesPicturesContrastWithWhatTheyCover) {
   const std::vector<ManifestImage> images = gameImages();
   ASSERT_GT(images.size(), 100u);
@@ -502,13 +503,15 @@ TEST_F(AssetGeneratorTest, CaptionsOfTheGamesPicturesContrastWithWhatTheyCover) 
   const fs::path plain = generate(manifestOf(images, false), "plain");
   int captions = 0;
   for (const ManifestImage& image : images) {
+    if (image.kind == "background") {
+      EXPECT_EQ(image.label, "-") << image.name;
+    }
     if (image.label == "-" || image.name.find("Transparent") != std::string::npos) continue;
     SurfacePtr with = loadRgba(labelled / image.name), without = loadRgba(plain / image.name);
     ASSERT_TRUE(with && without) << image.name;
     // The caption's pixels are those it changed. Its ink is black or white; where the picture is too busy, a
     // plate of the other colour lies under it, and the plate covers more of the caption's box than the letters.
     std::vector<std::pair<Color4, Color4>> changed;  // (with, without)
-    int minX = with->w, minY = with->h, maxX = -1, maxY = -1;
     long blacks = 0, whites = 0;
     for (int y = 0; y < with->h; ++y)
       for (int x = 0; x < with->w; ++x) {
@@ -517,7 +520,6 @@ TEST_F(AssetGeneratorTest, CaptionsOfTheGamesPicturesContrastWithWhatTheyCover) 
         changed.emplace_back(a, b);
         blacks += a.r == 0 && a.g == 0 && a.b == 0;
         whites += a.r == 255 && a.g == 255 && a.b == 255;
-        minX = std::min(minX, x), minY = std::min(minY, y), maxX = std::max(maxX, x), maxY = std::max(maxY, y);
       }
     if (changed.empty()) continue;  // too small for a caption
     ++captions;
@@ -532,18 +534,34 @@ TEST_F(AssetGeneratorTest, CaptionsOfTheGamesPicturesContrastWithWhatTheyCover) 
         if (pixel.second.a >= 128) worst = std::min(worst, contrast(ink, pixel.second));
     }
     EXPECT_GE(worst, 4.5f) << image.name << " \"" << image.label << "\"";
-    if (image.kind == "background") {
-      EXPECT_LT(maxX, with->w / 4) << image.name;
-      EXPECT_GT(minY, with->h * 7 / 8) << image.name;
-    }
   }
   EXPECT_GT(captions, 30);
 }
 
+// A background's caption keeps to its lower-left corner, out of the play area.
+TEST_F(AssetGeneratorTest, ABackgroundsCaptionKeepsToItsLowerLeftCorner) {
+  const fs::path labelled = generate("Sky_bg.png\t1024\t768\tbackground\tSky\n", "labelled");
+  const fs::path plain = generate("Sky_bg.png\t1024\t768\tbackground\t-\n", "plain");
+  SurfacePtr with = loadRgba(labelled / "Sky_bg.png"), without = loadRgba(plain / "Sky_bg.png");
+  ASSERT_TRUE(with && without);
+  int changed = 0;
+  for (int y = 0; y < with->h; ++y)
+    for (int x = 0; x < with->w; ++x) {
+      const Color4 a = pixelAt(with.get(), x, y), b = pixelAt(without.get(), x, y);
+      if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
+      ++changed;
+      EXPECT_LT(x, with->w / 4);
+      EXPECT_GT(y, with->h * 7 / 8);
+      if (x >= with->w / 4 || y <= with->h * 7 / 8) return;
+    }
+  EXPECT_GT(changed, 100);
+}
+
 // The game writes white numbers on tiles, boards and buttons, and black sums or a white "x" on badges and
 // panels, unless the generator's table of inks names the picture's own (black numbers on the help page's
-// pieces, white titles on the popups): the middle of each such picture takes that text at 4.5:1 or more,
-// and each plate in it takes the plate's ink. Tiles look nothing like slots.
+// pieces, white titles on the popups, both on the pictures the help page and the instructions write black on
+// and the game white): the middle of each such picture takes that text at 4.5:1 or more, and each plate in it
+// takes the plate's ink. Tiles look nothing like slots.
 TEST_F(AssetGeneratorTest, PicturesTheGameWritesOnTakeItsTextAndTilesDifferFromSlots) {
   const std::vector<ManifestImage> images = gameImages();
   const fs::path out = generate(manifestOf(images, false), "plain");
@@ -556,7 +574,9 @@ TEST_F(AssetGeneratorTest, PicturesTheGameWritesOnTakeItsTextAndTilesDifferFromS
     if (image.kind == "tile" || image.kind == "board" || (image.kind == "button" && !inactive)) inks = {white};
     if ((image.kind == "badge" || image.kind == "panel") && !named) inks = {white, black};
     const assetgen::Ink written = assetgen::inkWrittenOn(image.name);
-    if (written != assetgen::Ink::Either) inks = {written == assetgen::Ink::White ? white : black};
+    if (written == assetgen::Ink::Both) inks = {white, black};
+    if (written == assetgen::Ink::White || written == assetgen::Ink::Black)
+      inks = {written == assetgen::Ink::White ? white : black};
     SurfacePtr picture = loadRgba(out / image.name);
     ASSERT_TRUE(picture) << image.name;
     const uint8_t middleAlpha = pixelAt(picture.get(), picture->w / 2, picture->h / 2).a;
@@ -590,4 +610,77 @@ TEST_F(AssetGeneratorTest, PicturesTheGameWritesOnTakeItsTextAndTilesDifferFromS
     EXPECT_GE(worst, 4.5f) << image.name << " (" << image.kind << ")";
   }
   EXPECT_GT(checked, 30);
+}
+
+// The result panel lays the character's mouth 5 below and 1 right of its eyes' middle (both pictures at their
+// manifest sizes, in design units): the mouth keeps to the lower part of its picture, clear of the eyes, open or
+// shut, happy or sad.
+TEST_F(AssetGeneratorTest, TheCharactersMouthLiesBelowItsEyes) {
+  const std::vector<ManifestImage> images = gameImages();
+  const fs::path out = generate(manifestOf(images, false), "plain");
+  const eng::Vec2 eyesAt{868, 582}, mouthAt{869, 577};
+  for (const char* eyesName : {"char1_eye_ani_1.png", "char1_eye_ani_2.png"})
+    for (const char* mouthName : {"char1_Expression_happy.png", "char1_Expression_sad.png"}) {
+      SurfacePtr eyes = loadRgba(out / eyesName), mouth = loadRgba(out / mouthName);
+      ASSERT_TRUE(eyes && mouth) << eyesName << " " << mouthName;
+      // A mouth pixel at (x, y) of its picture lies at (dx, dy) of the eyes' picture.
+      const int dx = static_cast<int>(mouthAt.x - mouth->w / 2.0f - (eyesAt.x - eyes->w / 2.0f));
+      const int dy = static_cast<int>((eyesAt.y + eyes->h / 2.0f) - (mouthAt.y + mouth->h / 2.0f));
+      int drawn = 0, overlapping = 0;
+      for (int y = 0; y < mouth->h; ++y)
+        for (int x = 0; x < mouth->w; ++x) {
+          if (pixelAt(mouth.get(), x, y).a < 128) continue;
+          ++drawn;
+          const int ex = x + dx, ey = y + dy;
+          if (ex >= 0 && ey >= 0 && ex < eyes->w && ey < eyes->h && pixelAt(eyes.get(), ex, ey).a >= 128) ++overlapping;
+        }
+      EXPECT_GT(drawn, 0) << mouthName;
+      EXPECT_EQ(overlapping, 0) << eyesName << " and " << mouthName;
+    }
+}
+
+// Pictures a child reads at a glance say what they stand for: the title's floating signs are a plus and a minus
+// (not the words), its apples are red, and the level grid's total, which the game writes right of the panel's
+// middle, has a star at the panel's left end.
+TEST_F(AssetGeneratorTest, PicturesSayWhatTheyStandFor) {
+  const fs::path out = generate(manifestOf(gameImages(), true), "labelled");
+  auto at = [&out](const char* name, float x, float y) {
+    SurfacePtr picture = loadRgba(out / name);
+    EXPECT_TRUE(picture) << name;
+    if (!picture) return Color4{};
+    return pixelAt(picture.get(), static_cast<int>(x * picture->w), static_cast<int>(y * picture->h));
+  };
+  auto yellow = [](Color4 c) { return c.r > 200 && c.g > 150 && c.b < 120 && c.a == 255; };
+  auto red = [](Color4 c) { return c.r > 170 && c.g < 90 && c.b < 90 && c.a == 255; };
+  // A plus: solid in the middle and along its arms, clear between them.
+  EXPECT_EQ(at("MainScreen_Addition.png", 0.5f, 0.5f).a, 255);
+  EXPECT_EQ(at("MainScreen_Addition.png", 0.5f, 0.15f).a, 255);
+  EXPECT_EQ(at("MainScreen_Addition.png", 0.15f, 0.5f).a, 255);
+  EXPECT_EQ(at("MainScreen_Addition.png", 0.25f, 0.25f).a, 0);
+  EXPECT_EQ(at("MainScreen_Addition.png", 0.75f, 0.75f).a, 0);
+  // A minus: a bar across the middle, clear above and below it.
+  EXPECT_EQ(at("MainScreen_Substraction.png", 0.5f, 0.5f).a, 255);
+  EXPECT_EQ(at("MainScreen_Substraction.png", 0.15f, 0.5f).a, 255);
+  EXPECT_EQ(at("MainScreen_Substraction.png", 0.5f, 0.15f).a, 0);
+  EXPECT_EQ(at("MainScreen_Substraction.png", 0.5f, 0.85f).a, 0);
+  EXPECT_TRUE(red(at("MainScreen_Apple.png", 0.5f, 0.6f)));
+  EXPECT_TRUE(yellow(at("Pannel_TotalLevelStar.png", 0.36f * 76 / 360, 0.5f)));
+}
+
+// The result pages write across the high-score emblem (140 x 140): the best time or stars, 50 to 60 px, 35 to 40
+// above its middle, and a caption of two lines of 20 to 25 px, 25 below it, each line up to about 100 wide.
+// Under them the emblem is one solid surface: no ring, ribbon or edge runs through the texts.
+TEST_F(AssetGeneratorTest, TheHighScoreEmblemIsOneSurfaceUnderItsTexts) {
+  const fs::path out = generate(manifestOf(gameImages(), false), "plain");
+  SurfacePtr emblem = loadRgba(out / "highscoreSymbol.png");
+  ASSERT_TRUE(emblem);
+  const int midX = emblem->w / 2, midY = emblem->h / 2;
+  const Color4 middle = pixelAt(emblem.get(), midX, midY);
+  int apart = 0;
+  for (int y = midY - 65; y <= midY + 50; ++y)
+    for (int x = midX - 50; x <= midX + 50; ++x) {
+      const Color4 c = pixelAt(emblem.get(), x, y);
+      apart += c.a < 255 || contrast(c, middle) >= 1.1f;
+    }
+  EXPECT_EQ(apart, 0);
 }

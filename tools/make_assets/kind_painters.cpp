@@ -47,9 +47,16 @@ Color4 paintBordered(Canvas& canvas, const Shape& shape, Color4 fill, float bord
 // A surface the game writes white numbers on (tiles, boards, buttons): a deep colour of the hue, top-lit but
 // never light enough to weaken white text, inside a light rim that sets it off from the slots. Where the
 // game writes white over the rim too (the mode buttons' counts), the rim is deep as well; where it writes
-// black (the help page's and the instruction's pieces), the surface is light.
+// black (the help page's and the instruction's pieces), the surface is light; where it writes both, one flat
+// mid-tone inside a deep rim.
 Color4 paintDeep(Canvas& canvas, const Shape& shape, Color4 hue, float border, const std::string& name) {
   const Ink ink = inkWrittenOn(name);
+  if (ink == Ink::Both) {
+    const Color4 mid = atLuminance(hue, kEitherInkLuminance);
+    canvas.fill(shape, atLuminance(hue, kWhiteInkLuminance * 0.4f));
+    canvas.fill(inset(shape, border), mid);
+    return mid;
+  }
   if (ink == Ink::Black) {
     const Color4 light = atLuminance(hue, kBlackInkLuminance);
     canvas.fill(shape, atLuminance(hue, kWhiteInkLuminance));
@@ -67,7 +74,8 @@ float luminanceFor(Ink ink) {
   switch (ink) {
     case Ink::White: return kWhiteInkLuminance;
     case Ink::Black: return kBlackInkLuminance;
-    case Ink::Either: break;
+    case Ink::Either:
+    case Ink::Both: break;
   }
   return kEitherInkLuminance;
 }
@@ -135,7 +143,7 @@ Color4 paintStar(Canvas& canvas, const std::string& name) {
   const int count =
       canvas.width() >= 1.5f * canvas.height() ? static_cast<int>(std::lround(canvas.width() / f.shortSide)) : 1;
   const float cellW = static_cast<float>(canvas.width()) / count;
-  const float radius = 0.5f * std::min(cellW, static_cast<float>(canvas.height())) - 1;
+  const float radius = pictogramFill(name) * (0.5f * std::min(cellW, static_cast<float>(canvas.height())) - 1);
   // Lowered a little so the points' tips and the two feet look centred.
   auto starInCell = [&](int i) { return star({cellW * (i + 0.5f), f.centre.y + radius * 0.1f}, radius, 0.45f); };
   Shape stars = starInCell(0);
@@ -143,11 +151,11 @@ Color4 paintStar(Canvas& canvas, const std::string& name) {
   return paintBordered(canvas, stars, fill, std::max(1.0f, radius * 0.1f));
 }
 
-Color4 paintHeart(Canvas& canvas, const std::string&) {
+Color4 paintHeart(Canvas& canvas, const std::string& name) {
   const Frame f(canvas);
   // A little inside its box and standing on its foot, so the big heart of a lost run, which rises from the
   // bottom, leaves the numbers just above it readable.
-  const float size = 0.88f * std::min(canvas.width() - 2.0f, (canvas.height() - 2.0f) * 1.1f);
+  const float size = pictogramFill(name) * 0.88f * std::min(canvas.width() - 2.0f, (canvas.height() - 2.0f) * 1.1f);
   const Vec2 centre{f.centre.x, canvas.height() - 1.0f - size / 2.2f};
   return paintBordered(canvas, heart(centre, size), {226, 50, 60, 255}, std::max(1.0f, size * 0.05f));
 }
@@ -155,7 +163,7 @@ Color4 paintHeart(Canvas& canvas, const std::string&) {
 Color4 paintIcon(Canvas& canvas, const std::string& name) {
   const Frame f(canvas);
   if (const Pictogram p = pictogramNamedIn(name); p != Pictogram::None) {
-    drawPictogram(canvas, p, f.centre, f.shortSide);
+    drawPictogram(canvas, p, f.centre, pictogramFill(name) * f.shortSide);
     return canvas.pixel(canvas.width() / 2, canvas.height() / 2);
   }
   return paintBordered(canvas, circle(f.centre, f.shortSide / 2 - 1), colourOf(name, 0.5f, 0.9f), f.border());
@@ -163,31 +171,19 @@ Color4 paintIcon(Canvas& canvas, const std::string& name) {
 
 Color4 paintBadge(Canvas& canvas, const std::string& name) {
   const Frame f(canvas);
-  const Shape disc = circle(f.centre, f.shortSide / 2 - 1);
-  const float ring = std::max(2.0f, f.shortSide * 0.1f);
   const Ink ink = inkWrittenOn(name);
   const Color4 fill = atLuminance(colourOf(name, 0.65f, 0.8f), luminanceFor(ink));
   if (ink == Ink::White) {
-    // A rosette: two ribbon tails under a deep disc with a golden ring, all of it deep where the game writes.
-    const float s = f.shortSide;
-    const Color4 ribbon = atLuminance({200, 40, 60, 255}, kWhiteInkLuminance);
-    canvas.fill(convexPolygon({{f.centre.x - s * 0.3f, f.centre.y},
-                               {f.centre.x - s * 0.05f, f.centre.y},
-                               {f.centre.x - s * 0.15f, s - 1},
-                               {f.centre.x - s * 0.38f, s * 0.9f}}),
-                ribbon);
-    canvas.fill(convexPolygon({{f.centre.x + s * 0.05f, f.centre.y},
-                               {f.centre.x + s * 0.3f, f.centre.y},
-                               {f.centre.x + s * 0.38f, s * 0.9f},
-                               {f.centre.x + s * 0.15f, s - 1}}),
-                ribbon);
-    const Shape medal = circle({f.centre.x, f.centre.y - s * 0.06f}, s * 0.42f);
-    canvas.fill(medal, atLuminance({255, 200, 60, 255}, kWhiteInkLuminance * 0.8f));
-    canvas.fill(inset(medal, ring * 0.6f), fill);
+    // The high-score emblem: the game writes its best and a caption across nearly all of it, so a plaque, one
+    // deep face inside a thin golden rim.
+    const Shape plaque = roundedRect(f.centre, f.halfW - 1, f.halfH - 1, f.shortSide * 0.15f);
+    canvas.fill(plaque, atLuminance({255, 200, 60, 255}, kBlackInkLuminance * 0.6f));
+    canvas.fill(inset(plaque, std::max(2.0f, f.shortSide * 0.025f)), fill);
     return fill;
   }
+  const Shape disc = circle(f.centre, f.shortSide / 2 - 1);
   canvas.fill(disc, {255, 255, 255, 255});
-  canvas.fill(inset(disc, ring), fill);
+  canvas.fill(inset(disc, std::max(2.0f, f.shortSide * 0.1f)), fill);
   return fill;
 }
 
@@ -203,8 +199,8 @@ Color4 paintPanel(Canvas& canvas, const std::string& name) {
         roundedRect({plate.x * w, plate.y * h}, plate.halfWidth * w, plate.halfHeight * h, plate.halfHeight * h * 0.6f);
     canvas.fill(spot, atLuminance(fill, luminanceFor(plate.ink)));
   }
-  // A result panel shows what its number counts at its left end, clear of the number in its middle.
-  if (const Pictogram mark = resultPanelMark(name); mark != Pictogram::None)
+  // A panel shows what its number counts at its left end, clear of the number in its middle.
+  if (const Pictogram mark = panelMark(name); mark != Pictogram::None)
     drawPictogram(canvas, mark, {f.shortSide * 0.36f, f.centre.y}, f.shortSide * 0.6f);
   return fill;
 }
@@ -214,9 +210,9 @@ Color4 paintPopup(Canvas& canvas, const std::string& name) {
   Color4 fill = colourNamedIn(name).value_or(Color4{255, 240, 210, 255});
   // Where the game writes white, a deep plum takes the cream's place.
   if (inkWrittenOn(name) == Ink::White) fill = atLuminance({120, 60, 140, 255}, kWhiteInkLuminance * 0.55f);
-  const Shape box = roundedRect(f.centre, f.halfW - 1, f.halfH - 1, f.shortSide * 0.1f);
-  canvas.fill(box, {200, 130, 60, 255});
-  canvas.fill(inset(box, std::max(4.0f, f.shortSide * 0.04f)), lighter(fill, 0.3f), fill);
+  // No frame: the game writes to within two pixels of a popup's edge (the instruction's last line), so its face
+  // reaches the edge.
+  canvas.fill(roundedRect(f.centre, f.halfW - 1, f.halfH - 1, f.shortSide * 0.1f), lighter(fill, 0.3f), fill);
   return fill;
 }
 
@@ -242,6 +238,11 @@ Color4 paintCharacter(Canvas& canvas, const std::string& name) {
 
 Color4 paintDecor(Canvas& canvas, const std::string& name) {
   const Frame f(canvas);
+  // The title's signs and apples; a minus runs along its picture's long side.
+  if (const Pictogram p = pictogramNamedIn(name); p != Pictogram::None) {
+    drawPictogram(canvas, p, f.centre, std::max(canvas.width(), canvas.height()) - 2.0f);
+    return canvas.pixel(canvas.width() / 2, canvas.height() / 2);
+  }
   Color4 fill = colourOf(name, 0.45f, 0.95f);
   if (inkWrittenOn(name) == Ink::White) fill = atLuminance(fill, kWhiteInkLuminance);
   const float border = std::max(1.0f, f.shortSide * 0.04f);

@@ -67,6 +67,25 @@ void arrow(Canvas& c, Vec2 o, float s) {
   c.fill(inset(whole, std::max(1.0f, s * 0.04f)), {255, 230, 120, 255});
 }
 
+// A plus or a minus: rounded bars with a dark edge.
+void sign(Canvas& c, Vec2 o, float s, bool plus, Color4 colour) {
+  const float half = s * 0.42f, width = s * 0.1f;
+  Shape bars = segment({o.x - half, o.y}, {o.x + half, o.y}, width);
+  if (plus) bars = unite(bars, segment({o.x, o.y - half}, {o.x, o.y + half}, width));
+  c.fill(bars, kInk);
+  c.fill(inset(bars, std::max(1.0f, s * 0.03f)), colour);
+}
+
+void apple(Canvas& c, Vec2 o, float s) {
+  c.fill(segment({o.x, o.y - s * 0.2f}, {o.x + s * 0.06f, o.y - s * 0.42f}, std::max(1.0f, s * 0.04f)),
+         {110, 70, 30, 255});
+  c.fill(ellipse({o.x + s * 0.17f, o.y - s * 0.34f}, s * 0.12f, s * 0.06f), {70, 160, 60, 255});
+  const Shape body = unite(circle({o.x - s * 0.13f, o.y + s * 0.07f}, s * 0.29f),
+                           circle({o.x + s * 0.13f, o.y + s * 0.07f}, s * 0.29f));
+  c.fill(body, {150, 25, 30, 255});
+  c.fill(inset(body, std::max(1.0f, s * 0.04f)), {220, 40, 40, 255});
+}
+
 }  // namespace
 
 Pictogram pictogramNamedIn(const std::string& name) {
@@ -77,11 +96,14 @@ Pictogram pictogramNamedIn(const std::string& name) {
   if (nameMentions(name, {"heart"})) return Pictogram::Heart;
   if (nameMentions(name, {"wrong"})) return Pictogram::Cross;
   if (nameMentions(name, {"arrow"})) return Pictogram::Arrow;
+  if (nameMentions(name, {"addition"})) return Pictogram::Plus;
+  if (nameMentions(name, {"substraction", "subtraction"})) return Pictogram::Minus;
+  if (nameMentions(name, {"apple"})) return Pictogram::Apple;
   return Pictogram::None;
 }
 
-Pictogram resultPanelMark(const std::string& name) {
-  if (name == "starPannel.png") return Pictogram::Star;
+Pictogram panelMark(const std::string& name) {
+  if (name == "starPannel.png" || name == "Pannel_TotalLevelStar.png") return Pictogram::Star;
   if (name == "rightPanel.png") return Pictogram::Tick;
   if (name == "timePanel.png") return Pictogram::Hourglass;
   if (name == "heartPanel.png") return Pictogram::Heart;
@@ -99,6 +121,9 @@ void drawPictogram(Canvas& canvas, Pictogram pictogram, Vec2 centre, float side)
     case Pictogram::Heart: canvas.fill(heart(centre, side - 2), {226, 50, 60, 255}); break;
     case Pictogram::Cross: cross(canvas, centre, side); break;
     case Pictogram::Arrow: arrow(canvas, centre, side); break;
+    case Pictogram::Plus: sign(canvas, centre, side, true, {80, 160, 235, 255}); break;
+    case Pictogram::Minus: sign(canvas, centre, side, false, {245, 150, 60, 255}); break;
+    case Pictogram::Apple: apple(canvas, centre, side); break;
     case Pictogram::None: break;
   }
 }
@@ -128,11 +153,12 @@ void drawCharacterPart(Canvas& canvas, const std::string& name) {
     }
     return;
   }
-  // The mouth: the lower half of a ring for a smile, the upper half for a sad face.
+  // The mouth: the lower half of a flat ring for a smile, the upper half for a sad face. The game lays this
+  // picture nearly on the eyes' middle, so the mouth keeps to its lowest quarter, under the eyes.
   const bool sad = nameMentions(name, {"sad"});
-  const float radius = std::min(w * 0.35f, h * 0.7f);
-  const Vec2 centre{o.x, sad ? h * 0.95f : h * 0.1f};
-  const Shape ring = rim(circle(centre, radius), std::max(2.0f, radius * 0.25f));
+  const float radiusY = h * 0.2f;
+  const Vec2 centre{o.x, sad ? h - 2.0f : h - 3.0f - radiusY};
+  const Shape ring = rim(ellipse(centre, w * 0.26f, radiusY), std::max(2.0f, h * 0.07f));
   const float cutY = centre.y;
   canvas.fill(intersect(ring, [cutY, sad](Vec2 p) { return sad ? p.y - cutY : cutY - p.y; }), {150, 40, 50, 255});
 }

@@ -12,8 +12,9 @@ struct Written {
 };
 
 // What the game writes where: white titles, numbers and descriptions on the popups, the help page and the
-// mode and game panels; black numbers on the help page's and the instruction's example pieces.
-constexpr std::array<Written, 21> kWritten{{
+// mode and game panels; black numbers on the help page's and the instruction's example pieces, and on the
+// pictures of the game's boards that they show, where the game writes white.
+constexpr std::array<Written, 24> kWritten{{
     {"popup.png", Ink::White},
     {"PopUp_Box.png", Ink::White},
     {"help_i-pad.png", Ink::White},
@@ -30,7 +31,10 @@ constexpr std::array<Written, 21> kWritten{{
     // The shape boards' sums sit on their rims too, and on the green circle of a solved board.
     {"Shape_stage1_circle.png", Ink::White},
     {"Shape_stage1_rectangle.png", Ink::White},
-    {"Shape_stage1_square.png", Ink::White},
+    {"Shape_stage1_square.png", Ink::Both},  // black in the instruction's example
+    {"Shape_stage1_Leaf.png", Ink::Both},
+    {"Total_Sum.png", Ink::Both},                   // the target: white on the board, black on the help page
+    {"helpscreen_substracct.png", Ink::Both},       // black digits, a white minus
     {"Shape_stage1_green_circle.png", Ink::White},  // the star total, and the counts on dimmed mode buttons
     {"helpscreen_button_1_sub.png", Ink::Black},
     {"helpscreen_button_1.png", Ink::Black},
@@ -54,6 +58,23 @@ std::vector<Plate> platesOn(const std::string& name) {
     return {{0.5f, 76.75f / 560, 0.45f, 11.25f / 560, Ink::Black},
             {0.5f, 304.5f / 560, 0.45f, 26.5f / 560, Ink::Black}};
   return {};
+}
+
+float pictogramFill(const std::string& name) {
+  struct Fill {
+    const char* name;
+    float fill;
+  };
+  // The side panel's star and heart, whose tips would touch the "x 3" the game writes right of them, and the
+  // result page's clock between "Time Taken" and the time.
+  static constexpr std::array<Fill, 3> kFills{{
+      {"CS_lightning_small.png", 0.7f},
+      {"CS_Heart.png", 0.7f},
+      {"clockBox.png", 0.75f},
+  }};
+  for (const Fill& f : kFills)
+    if (name == f.name) return f.fill;
+  return 1;
 }
 
 }  // namespace assetgen

@@ -19,11 +19,12 @@ constexpr char kFont[] = "font.fnt";
 constexpr char kBlankImage[] = "Path_Stage_1_Blank_Button.png";
 constexpr char kShadowlessImage[] = "Path_Stage_1_Blank_Button_Without_Shadow.png";
 constexpr char kTickOffImage[] = "button_correct_disbled.png";
-constexpr std::uint8_t kTickOffOpacity = 150;
 constexpr int kBlinkOne = 1;
 constexpr int kBlinkTwo = 2;
 // The second bounce of tiles 1..4.
 constexpr float kSecondBounce[4] = {1.5f, 1.9f, 1.7f, 2.0f};
+// The tick button pulses while it is on; a tile sent home keeps its size.
+const BoardShell::Style kShellStyle{{kTickOffImage, true, false, true}, false};
 
 // Centre across, at H / divisor of the parent's content height H.
 Vec2 innerPoint(const Node* parent, float divisor) {
@@ -46,6 +47,8 @@ std::string number(int n) { return std::to_string(n); }
 
 }  // namespace
 
+PathBoard::PathBoard(const path_board::ModeStyle& style) : BoardShell(*this, kShellStyle), style_(style) {}
+
 bool PathBoard::Build_Frame() {
   setTouchEnabled(true);
   setBackKeyEnabled(true);
@@ -57,10 +60,12 @@ bool PathBoard::Build_Frame() {
   boardLayer_ = nodes::adopt(this, Layer::create());
   if (!boardLayer_) return false;
 
-  tickButton_ = nodes::addLoneButton(
-      boardLayer_, kTickOffImage, designPoint(kTickMenu), kTickZ, [this](MenuItem*) { Done_Action(); }, &tickMenu_);
-  if (!tickButton_) return false;
-  resetTick();
+  Menu* tickMenu = nullptr;
+  MenuItemImage* tick = nodes::addLoneButton(
+      boardLayer_, kTickOffImage, designPoint(kTickMenu), kTickZ, [this](MenuItem*) { Done_Action(); }, &tickMenu);
+  if (!tick) return false;
+  setTick(tickMenu, tick);
+  tickOff();
   buildHintPanel();
   return hintPanel_ != nullptr;
 }
@@ -85,8 +90,9 @@ void PathBoard::buildHintPanel() {
 
 void PathBoard::Build_Puzzle(const path_rules::PathPuzzle& puzzle) {
   puzzle_ = puzzle;
-  occupancy_ = tile_drop::Occupancy(path_rules::kBoxes, path_rules::kMaxTiles);
-  if (puzzle_.givenBox != 0) occupancy_.fix(path_rules::kMaxTiles, puzzle_.givenBox);
+  tile_drop::Occupancy occupancy(path_rules::kBoxes, path_rules::kMaxTiles);
+  if (puzzle_.givenBox != 0) occupancy.fix(path_rules::kMaxTiles, puzzle_.givenBox);
+  setOccupancy(occupancy);
   Path_Pattern = puzzle_.pattern;
   Pattern_Type(Path_Pattern);
   buildFlowers();
@@ -170,6 +176,7 @@ void PathBoard::buildBoxesAndTiles() {
   }
   for (int i = 1; i <= 4; ++i) JellyEffects::BouncingJelly_Square(tiles_[i - 1], 0.3f, kSecondBounce[i - 1]);
   for (int i = 1; i <= 4; ++i) blankBoxes_[i - 1]->setPosition(boxPosition(i));
+  setPieces({tiles_.begin(), tiles_.end()}, {blankBoxes_.begin(), blankBoxes_.end()});
   sumBoxes_[0]->setPosition(designPoint(kSumBox1));
   sumBoxes_[1]->setPosition(designPoint({kSumBox1.x, style_.sumBox2Y}));
 }
@@ -273,13 +280,6 @@ Vec2 PathBoard::trayPosition(int tile) const {
 
 path_rules::BoxNumbers PathBoard::numbersInBoxes() const {
   path_rules::BoxTiles boxes{};
-  for (int b = 1; b <= path_rules::kBoxes; ++b) boxes[b - 1] = occupancy_.tileIn(b).value_or(0);
+  for (int b = 1; b <= path_rules::kBoxes; ++b) boxes[b - 1] = occupancy().tileIn(b).value_or(0);
   return path_rules::boxNumbers(puzzle_, boxes);
-}
-
-void PathBoard::Timer_Method() {
-  if (++counterSeconds_ >= 60) {
-    counterSeconds_ = 0;
-    ++counterMinutes_;
-  }
 }

@@ -34,7 +34,7 @@ bool PathChallenge::Build_Challenge(int entry) {
   panel->Which_Panel(challenge_.panel);
   *challenge_.panelVariable = panel;
   setSidePanel(panel);
-  if (challenge_.counter == Counter::FromBuild) schedule(&PathBoard::Timer_Method, 1.0);
+  if (challenge_.counter == Counter::FromBuild) startStopwatch();
   scheduleOnce(&PathChallenge::Timer_Start, kClockStarts);
   panel->Startup_Voice();
   return true;
@@ -44,10 +44,10 @@ void PathChallenge::Timer_Start() {
   // A board solved or lost in its first seconds keeps the run's clock stopped.
   if (isClosed()) return;
   sidePanel()->Start_Clock();
-  if (challenge_.counter == Counter::FromClockStart) schedule(&PathBoard::Timer_Method, 1.0);
+  if (challenge_.counter == Counter::FromClockStart) startStopwatch();
 }
 
-void PathChallenge::Solved() {
+void PathChallenge::onRightCheck() {
   // The clock stops before the stars fly, so the run's time never counts their flight.
   sidePanel()->Stop_Clock();
   sidePanel()->Star_Inc_Action(stars());

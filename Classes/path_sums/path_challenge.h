@@ -37,7 +37,7 @@ class PathChallenge : public PathBoard {
 
   // The board of the bank entry with the side panel; false when a node cannot be made.
   bool Build_Challenge(int entry);
-  void Solved() override;
+  void onRightCheck() override;
 
  private:
   Challenge challenge_;

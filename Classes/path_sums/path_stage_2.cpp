@@ -34,9 +34,9 @@ bool Path_Stage_2::init() {
   return Build_Challenge(entry);
 }
 
-void Path_Stage_2::Solved() {
+void Path_Stage_2::onRightCheck() {
   sidePanel()->Appreciation_Voice();
-  PathChallenge::Solved();
+  PathChallenge::onRightCheck();
 }
 
 void Path_Stage_2::Navigate() {

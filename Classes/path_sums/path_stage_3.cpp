@@ -47,22 +47,16 @@ void Path_Stage_3::Timer_Start() {
   sidePanel()->Start_Clock();
 }
 
-void Path_Stage_3::Before_Wrong() {
+void Path_Stage_3::onWrongCheck() {
   // One heart or fewer left: this check takes the last one.
   if (RunState().hearts() <= 1) {
-    Lose_Level();
+    loseLevel(ending(), {level(), stopwatchMinutes(), stopwatchSeconds()});
     return;
   }
   sidePanel()->Heart_Dec();
 }
 
-void Path_Stage_3::Lose_Level() {
-  sidePanel()->Heart_Dec();
-  Close_Board();
-  ending().lose({level(), counterMinutes(), counterSeconds()});
-}
-
-void Path_Stage_3::Solved() {
+void Path_Stage_3::onRightCheck() {
   LeftPanel* panel = sidePanel();
   panel->Stop_Clock();
   panel->Appreciation_Voice();

@@ -33,7 +33,7 @@ bool Path_Stage_4::init() {
   return true;
 }
 
-void Path_Stage_4::Before_Wrong() {
+void Path_Stage_4::onWrongCheck() {
   // The last heart: nothing more is played on this board; the panel ends the run 3.0 s later.
   if (RunState().hearts() <= 1) {
     sidePanel()->Stop_Clock();

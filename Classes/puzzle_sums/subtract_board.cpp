@@ -35,7 +35,12 @@ Ref<BitmapLabel> digitLabel(const char* text) {
 
 }  // namespace
 
+// The tick button pulses while it is on and only switches off as the board closes; a check that loses the
+// level does not count.
+SubtractBoard::SubtractBoard() : BoardShell(*this, {{kTickOffImage, false, false, true, true}, true, false}) {}
+
 bool SubtractBoard::Build_Board(const SubtractBoardMode& mode, const subtract_rules::Puzzle* puzzle) {
+  setOccupancy(tile_drop::Occupancy(kCells));
   mode_ = mode;
   puzzle_ = puzzle;
   layout_ = puzzle ? puzzle->layout : subtract_rules::Layout::Normal;
@@ -54,6 +59,7 @@ bool SubtractBoard::Create_PlayArea() {
   playArea_ = nodes::adopt(this, Layer::create(), kPlayAreaZ);
   if (!playArea_ || !buildBoards() || !buildCells() || !buildTiles()) return false;
   fillPuzzle();
+  setPieces({tiles_.begin(), tiles_.end()}, {slots_.begin(), slots_.end()});
   return buildTick();
 }
 
@@ -154,16 +160,18 @@ void SubtractBoard::fillPuzzle() {
 }
 
 bool SubtractBoard::buildTick() {
-  tickButton_ = nodes::addLoneButton(
+  Menu* menu = nullptr;
+  MenuItemImage* tick = nodes::addLoneButton(
       playArea_, kTickOffImage, design(tickMenuPosition(layout_)), mode_.tickMenuZ,
-      [this](MenuItem*) { Right_Action(); }, &tickMenu_);
-  if (!tickButton_) return false;
-  tickButton_->setScale(0);
-  tickButton_->setAnchorPoint({0.5f, 0});
-  tickButton_->setOpacity(kTickOffOpacity);
-  tickMenu_->setEnabled(false);
-  tickButton_->runAction(sequence({delay(kPlayStarts), scaleTo(0.1, 1.2f * POSX, 0.9f * POSY),
-                                   scaleTo(0.1, 0.85f * POSX, POSY), scaleTo(0.1, POSSCALE)}));
+      [this](MenuItem*) { Right_Action(); }, &menu);
+  if (!tick) return false;
+  setTick(menu, tick);
+  tick->setScale(0);
+  tick->setAnchorPoint({0.5f, 0});
+  tick->setOpacity(kTickOffOpacity);
+  menu->setEnabled(false);
+  tick->runAction(sequence({delay(kPlayStarts), scaleTo(0.1, 1.2f * POSX, 0.9f * POSY),
+                            scaleTo(0.1, 0.85f * POSX, POSY), scaleTo(0.1, POSSCALE)}));
   if (mode_.tickBlinks) {
     runAction(sequence(
         {delay(kPlayStarts), callFuncWith([this](Node* n, int d) { Button_Effect_Sound(n, d); }, kNodeBlink)}));
@@ -189,8 +197,7 @@ void SubtractBoard::scheduleTimeline() {
   scheduleOnce(&SubtractBoard::Entry_Buttons_Effect, kCellsIn);
   scheduleOnce(&SubtractBoard::Entry_EmptyButtons_Effect, kSlotsIn);
   scheduleOnce(&SubtractBoard::Entry_MoveButtons_Effect, kTilesIn);
-  scheduleOnce(&SubtractBoard::TouchOn, kPlayStarts);
-  scheduleOnce(&SubtractBoard::Local_Timer_Start, kPlayStarts);
+  touchOnAt(kPlayStarts, true);
 }
 
 void SubtractBoard::Entry_Board_Effect() {
@@ -221,33 +228,4 @@ void SubtractBoard::popIn(const std::array<Sprite*, kCells>& nodes) {
 void SubtractBoard::Button_Effect_Sound(Node*, int data) {
   if (data == kBoardBlink) director().audio().playEffect("Button Blink 01.mp3");
   if (data == kNodeBlink) director().audio().playEffect("Button Blink 02.mp3");
-}
-
-void SubtractBoard::TouchOn() {
-  if (!closed_) setTouchEnabled(true);
-}
-
-void SubtractBoard::Local_Timer_Start() {
-  if (!closed_) schedule(&SubtractBoard::Local_Timer, 1.0);
-}
-
-void SubtractBoard::Local_Timer() {
-  if (++counterSeconds_ >= 60) {
-    counterSeconds_ = 0;
-    ++counterMinutes_;
-  }
-}
-
-void SubtractBoard::Close_Board() {
-  if (const int tile = follower_.abandon()) {
-    occupancy_.place(tile, std::nullopt);
-    sendHome(tile - 1, 0.1);
-  }
-  closed_ = true;
-  setTouchEnabled(false);
-  tickMenu_->setEnabled(false);
-  unschedule(&SubtractBoard::TouchOn);
-  unschedule(&SubtractBoard::Hint_Check);
-  unschedule(&SubtractBoard::Local_Timer_Start);
-  unschedule(&SubtractBoard::Local_Timer);
 }

@@ -36,15 +36,14 @@ bool Subtract_Lightning::init() {
   return true;
 }
 
-void Subtract_Lightning::Wrong_Check() {
+void Subtract_Lightning::onWrongCheck() {
   sidePanel()->Heart_Dec();
-  countWrongCheck();
   sidePanel()->Wrong_Voice();
   // The last heart: nothing more is played on this board; the panel ends the run 3.0 s later.
   if (RunState().hearts() == 0) Close_Board();
 }
 
-void Subtract_Lightning::Right_Check() {
+void Subtract_Lightning::onRightCheck() {
   Solve_Puzzle();
   RunState run;
   run.setLevel(run.level() + 1);

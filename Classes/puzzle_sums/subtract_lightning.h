@@ -22,8 +22,8 @@ class Subtract_Lightning : public SubtractRun, public LightningRunOwner {
   bool init();
 
   void Navigate();
-  void Wrong_Check() override;
-  void Right_Check() override;
+  void onWrongCheck() override;
+  void onRightCheck() override;
 
  private:
   bool runOver_ = false;

@@ -26,12 +26,11 @@ void SubtractRun::Timer_Method() {
 }
 
 void SubtractRun::Solve_Puzzle() {
-  Close_Board();
   unschedule(&SubtractRun::Timer_Method);
   sidePanel()->Stop_Clock();
   sidePanel()->Appreciation_Voice();
   Celebrate();
-  stars_ = subtract_rules::starsFor(wrongChecks(), counterMinutes(), counterSeconds());
+  stars_ = subtract_rules::starsFor(wrongChecks(), stopwatchMinutes(), stopwatchSeconds());
 }
 
 void SubtractRun::onBackKey() { subtract_challenge::leaveForModeMenu(*this); }

@@ -23,7 +23,7 @@ class SubtractRun : public SubtractBoard {
 
   // Resumes the run's clock as play starts.
   void Timer_Method();
-  // A solved puzzle: touch, tick and clock stopped, the praise, the hops, and the stars from its own
+  // A solved puzzle (the board closed): the clock stopped, the praise, the hops, and the stars from its own
   // counter.
   void Solve_Puzzle();
 

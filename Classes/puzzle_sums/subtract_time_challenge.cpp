@@ -32,14 +32,13 @@ bool Subtract_TimeChallenge::init() {
   return Build_Run(kTimeChallengeBoard, number, LeftPanel::Panel_TimeChallenge, Sub_TimeChallenge_LeftPanel);
 }
 
-void Subtract_TimeChallenge::Wrong_Check() {
-  Start_Hint_Poll();
-  countWrongCheck();
+void Subtract_TimeChallenge::onWrongCheck() {
+  startHintPoll();
   sidePanel()->Wrong_Voice();
   sidePanel()->Hint_On();
 }
 
-void Subtract_TimeChallenge::Right_Check() {
+void Subtract_TimeChallenge::onRightCheck() {
   Solve_Puzzle();
   // The panel's pause and hint take no more taps on a solved puzzle.
   sidePanel()->setTouchEnabled(false);

@@ -18,8 +18,8 @@ class Subtract_TimeChallenge : public SubtractRun {
   bool init();
 
   void Navigate();
-  void Wrong_Check() override;
-  void Right_Check() override;
+  void onWrongCheck() override;
+  void onRightCheck() override;
 
  private:
   void End_Run(int stars);

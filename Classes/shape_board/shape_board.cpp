@@ -39,19 +39,25 @@ Ref<Label> bubbleLabel(const char* text, float scaleX) {
 
 }  // namespace
 
-ShapeBoard::ShapeBoard() = default;
+namespace {
+
+const BoardShell::Style kShellStyle{{"button_correct_disabled.png", false, true}};
+
+}  // namespace
+
+ShapeBoard::ShapeBoard() : BoardShell(*this, kShellStyle) {}
 
 bool ShapeBoard::Build_Board(const BoardLayout& layout) {
   if (!layout.stage) return false;
   layout_ = layout;
-  occupancy_ = tile_drop::Occupancy(stage().slotCount());
+  setOccupancy(tile_drop::Occupancy(stage().slotCount()));
   buildFurniture();
   if (layout_.controlsBeforeBoard) buildControls();
   buildPattern();
   if (!layout_.controlsBeforeBoard) buildControls();
   Check_Hint_On();
   scheduleEveryTick(&ShapeBoard::Check_Hint_On);
-  scheduleOnce(&ShapeBoard::Set_Touch_On, layout_.touchOnDelay);
+  touchOnAt(layout_.touchOnDelay, true);
   return true;
 }
 
@@ -82,9 +88,8 @@ void ShapeBoard::buildControls() {
   Ref<Menu> menu = Menu::create({tick});
   menu->setPosition(designPoint(layout_.tickMenu));
   addChild(menu, 0);
-  tickMenu_ = menu;
-  tickButton_ = tick;
-  setTickEnabled(false);
+  setTick(menu, tick);
+  tickOff();
   tick->runAction(sequence({delay(1.2), scaleToDesign(0.2, 1, 1)}));
 
   // The short form reads "? + n = target".
@@ -142,12 +147,13 @@ void ShapeBoard::buildPattern() {
 }
 
 void ShapeBoard::buildPools() {
+  std::vector<Sprite*> slots, tiles;
   for (int i = 1; i <= kPoolSize; ++i) {
     Ref<Sprite> slot = Sprite::create(layout_.slotImage);
     setDesignScale(slot, 0, layout_.slotScaleY);
     slot->setPosition(kParkedNode);
     addChild(slot, 2);
-    slots_[i - 1] = slot;
+    slots.push_back(slot);
 
     Ref<Sprite> tile = Sprite::create(layout_.tileImage);
     setDesignScale(tile, 0, layout_.slotScaleY);
@@ -157,7 +163,7 @@ void ShapeBoard::buildPools() {
     setDesignScale(number, layout_.numberLabelScale, layout_.numberLabelScale);
     number->setPosition(innerPoint(layout_.numberLabelPoint, tile->contentSize()));
     tile->addChild(number, 0, 99 + i);
-    tiles_[i - 1] = tile;
+    tiles.push_back(tile);
     numberLabels_[i - 1] = number;
 
     Ref<BitmapLabel> fixed = BitmapLabel::create("7", kFont);
@@ -166,6 +172,7 @@ void ShapeBoard::buildPools() {
     addChild(fixed, 3);
     fixedLabels_[i - 1] = fixed;
   }
+  setPieces(tiles, slots);
 }
 
 void ShapeBoard::buildGroupShapes() {
@@ -229,8 +236,8 @@ void ShapeBoard::placeBoard() {
   const shape_rules::Stage& s = stage();
   targetLabel_->setString(std::to_string(s.target));
   for (int i = 1; i <= s.slotCount(); ++i) {
-    slots_[i - 1]->setPosition(slotPosition(i));
-    tiles_[i - 1]->setPosition(trayPosition(i));
+    dropSlot(i)->setPosition(slotPosition(i));
+    numberTile(i)->setPosition(trayPosition(i));
     numberLabels_[i - 1]->setString(std::to_string(s.tileNumber(i)));
   }
   for (int j = 1; j <= static_cast<int>(s.fixedNumbers.size()); ++j) {
@@ -246,7 +253,7 @@ Vec2 ShapeBoard::trayPosition(int tile) const { return entryOf(layout_.trays, ti
 void ShapeBoard::Leaf_sound() {
   for (int i = 1; i <= kPoolSize; ++i) {
     const float at = static_cast<float>(kIntroGap * (i - 1));
-    for (Node* node : {static_cast<Node*>(slots_[i - 1]), static_cast<Node*>(tiles_[i - 1])}) {
+    for (Node* node : {static_cast<Node*>(dropSlot(i)), static_cast<Node*>(numberTile(i))}) {
       if (layout_.hexagonJelly) {
         ShapeJellyEffects::BouncingJelly_Hexagon(node, kJellyStep, at);
       } else {
@@ -266,35 +273,7 @@ void ShapeBoard::Button_Effect_Sound(Node*, int data) {
   if (data == kIntroBlinkSound) director().audio().playEffect("Button Blink 02.mp3");
 }
 
-void ShapeBoard::Set_Touch_On() {
-  setTouchEnabled(true);
-  schedule(&ShapeBoard::Timer_Method, 1.0);
-  Touch_On_Step();
-}
-
-void ShapeBoard::Timer_Method() {
-  if (++clockSeconds_ >= 60) {
-    clockSeconds_ = 0;
-    ++clockMinutes_;
-  }
-  Clock_Tick_Step();
-}
-
-void ShapeBoard::Touch_Disable() {
-  setTouchEnabled(false);
-  scheduleOnce(&ShapeBoard::Touch_Enable, 0.25);
-}
-
-void ShapeBoard::Touch_Enable() { setTouchEnabled(true); }
-
-void ShapeBoard::Close_Board() {
-  if (const int tile = drag_.abandon()) drop(tile, std::nullopt);
-  closed_ = true;
-  setTouchEnabled(false);
-  setTickEnabled(false);
-  unschedule(&ShapeBoard::Set_Touch_On);
-  unschedule(&ShapeBoard::Touch_Enable);
+void ShapeBoard::onClose() {
   unschedule(&ShapeBoard::Check_Hint_On);
-  unschedule(&ShapeBoard::Timer_Method);
   log(LogLevel::Debug, "Shape stage %d closed", stage().number);
 }

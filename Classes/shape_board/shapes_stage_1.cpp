@@ -34,9 +34,9 @@ bool Shapes_Stage_1::init() {
   return layout && Build_Frame() && Build_Board(*layout);
 }
 
-void Shapes_Stage_1::Clock_Tick_Step() { RunState().setClock(clockMinutes(), clockSeconds()); }
+void Shapes_Stage_1::onStopwatchTick() { RunState().setClock(stopwatchMinutes(), stopwatchSeconds()); }
 
-void Shapes_Stage_1::Right_Step() {
+void Shapes_Stage_1::onRightCheck() {
   // Every group's sum shows (a chain's fourth badge stands parked, out of sight).
   for (int k = 1; k <= shape_board::kBadgePairs; ++k) popBadge(sumBadge(k));
   End_Level();

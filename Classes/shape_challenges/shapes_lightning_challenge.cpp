@@ -55,7 +55,7 @@ void Shapes_Lightning_Challenge::Show_Run_Stars() {
   }
 }
 
-void Shapes_Lightning_Challenge::Touch_On_Step() {
+void Shapes_Lightning_Challenge::onTouchOn() {
   if (Shape_Lightining_Which_Level == 1) {
     Shape_Lightining_Which_Level = kRunStarted;
     RunState().setClock(kRunMinutes, 0);
@@ -64,7 +64,7 @@ void Shapes_Lightning_Challenge::Touch_On_Step() {
   sidePanel()->Start_Clock();
 }
 
-void Shapes_Lightning_Challenge::Right_Step() {
+void Shapes_Lightning_Challenge::onRightCheck() {
   LeftPanel* panel = sidePanel();
   boardStars_ = shape_rules::lightningStars(wrongChecks());
   // The clock stops before the stars fly: the run never ends with stars in the air.
@@ -75,7 +75,7 @@ void Shapes_Lightning_Challenge::Right_Step() {
   scheduleOnce(&Shapes_Lightning_Challenge::Replace_Scene, boardStars_);
 }
 
-void Shapes_Lightning_Challenge::Wrong_Step() {
+void Shapes_Lightning_Challenge::onWrongCheck() {
   LeftPanel* panel = sidePanel();
   hearts_ = std::max(0, hearts_ - 1);
   if (hearts_ == 0) {

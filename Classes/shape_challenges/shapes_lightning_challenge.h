@@ -32,9 +32,9 @@ class Shapes_Lightning_Challenge
   Shapes_Lightning_Challenge() = default;
   bool init() override;
 
-  void Touch_On_Step() override;
-  void Wrong_Step() override;
-  void Right_Step() override;
+  void onTouchOn() override;
+  void onWrongCheck() override;
+  void onRightCheck() override;
 
  private:
   // The run step (the next stage; a fresh minute and star total on stage 1; three hearts) and the layout.

@@ -49,18 +49,18 @@ std::optional<shape_board::BoardLayout> Shapes_Time_Challenge::Generate_Random_P
   return shape_board::boardLayout(shape_board::BoardMode::TimeChallenge, shape_which_stage);
 }
 
-void Shapes_Time_Challenge::Touch_On_Step() {
+void Shapes_Time_Challenge::onTouchOn() {
   sidePanel()->Start_Clock();
   if (level_ == 1) sidePanel()->Startup_Voice();
 }
 
-void Shapes_Time_Challenge::Wrong_Step() { sidePanel()->Wrong_Voice(); }
+void Shapes_Time_Challenge::onWrongCheck() { sidePanel()->Wrong_Voice(); }
 
-void Shapes_Time_Challenge::Right_Step() {
+void Shapes_Time_Challenge::onRightCheck() {
   LeftPanel* panel = sidePanel();
   Shape_Time_Which_Level = level_ + 1;
   panel->Appreciation_Voice();
-  levelStars_ = shape_rules::starsFor(wrongChecks(), clockMinutes(), clockSeconds());
+  levelStars_ = shape_rules::starsFor(wrongChecks(), stopwatchMinutes(), stopwatchSeconds());
   // The clock stops before the stars fly, so the run's time never counts their flight.
   panel->Stop_Clock();
   panel->Star_Inc_Action(levelStars_);

@@ -26,9 +26,9 @@ class Shapes_Time_Challenge : public ShapeChallengeLevel<Shapes_Time_Challenge, 
   Shapes_Time_Challenge() = default;
   bool init() override;
 
-  void Touch_On_Step() override;
-  void Wrong_Step() override;
-  void Right_Step() override;
+  void onTouchOn() override;
+  void onWrongCheck() override;
+  void onRightCheck() override;
 
  private:
   // Draws the level's stage and gives its layout; level 1 also stops the clock and touch.

@@ -142,14 +142,14 @@ TEST_F(BoardCheck, ARightBoardCelebratesAndClosesForGood) {
   EXPECT_FALSE(board()->isTouchEnabled());
   EXPECT_TRUE(isParked(board()->tickMenu()));
   EXPECT_TRUE(isParked(Path_Stage_1_Left_Panel));
-  EXPECT_EQ(board()->blankBox(2)->image(), "Path_Stage_1_Blank_Button_Without_Shadow.png");
+  EXPECT_EQ(board()->dropSlot(2)->image(), "Path_Stage_1_Blank_Button_Without_Shadow.png");
   EXPECT_GT(board()->numberTile(1)->numberOfRunningActions(), 0u) << "the tiles hop";
   h.advance(1.6);
   for (int i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(board()->blueLine(i)->percentage(), 100) << i;
   expectAt(board()->boardLayer(), {-60, 0}, "slid aside");
-  const int seconds = board()->counterSeconds();
+  const int seconds = board()->stopwatchSeconds();
   h.advance(2.0);
-  EXPECT_EQ(board()->counterSeconds(), seconds) << "the puzzle counter stopped";
+  EXPECT_EQ(board()->stopwatchSeconds(), seconds) << "the puzzle counter stopped";
 }
 
 TEST_F(BoardCheck, ASolvedBoardTakesNoSecondCheckAndItsPendingTouchOnIsCancelled) {

@@ -26,7 +26,7 @@ struct BoardDrop : PathFixture {
 TEST_F(BoardDrop, ATrayTileDroppedOnAFreeBoxLandsThereWithSparkleAndLock) {
   h.drag(board()->numberTile(1), releaseOver(1), 0.2);
   EXPECT_EQ(boxOf(1), 1);
-  EXPECT_EQ(board()->blankBox(1)->tag(), 0) << "the box's own node is not where the record lives";
+  EXPECT_EQ(board()->dropSlot(1)->tag(), 0) << "the box's own node is not where the record lives";
   EXPECT_EQ(played("sparkle.mp3"), 1);
   EXPECT_FALSE(board()->isTouchEnabled()) << "touches pause after a drop";
   h.advance(0.28);
@@ -86,7 +86,7 @@ TEST_F(BoardDrop, ATileDroppedOnNothingGoesHomeAtOnceWithNoLock) {
   expectAt(board()->numberTile(1), home(1), "at once");
   EXPECT_TRUE(board()->isTouchEnabled());
   EXPECT_EQ(played("sparkle.mp3"), sparkles);
-  EXPECT_EQ(board()->blankBox(1)->image(), "Path_Stage_1_Blank_Button.png");
+  EXPECT_EQ(board()->dropSlot(1)->image(), "Path_Stage_1_Blank_Button.png");
 }
 
 TEST_F(BoardDrop, ATapOnAPlacedTileDropsItIntoItsBoxAgain) {
@@ -140,13 +140,13 @@ TEST_F(BoardDrop, TheBoxUnderTheCarriedTileIsShadowed) {
   h.advanceTicks(1);
   host.touchMove(7, releaseOver(2));
   h.advanceTicks(1);
-  EXPECT_EQ(board()->blankBox(2)->image(), "Path_Stage_1_Blank_Button_Shadow.png");
-  EXPECT_EQ(board()->blankBox(1)->image(), "Path_Stage_1_Blank_Button.png");
+  EXPECT_EQ(board()->dropSlot(2)->image(), "Path_Stage_1_Blank_Button_Shadow.png");
+  EXPECT_EQ(board()->dropSlot(1)->image(), "Path_Stage_1_Blank_Button.png");
   expectAt(board()->numberTile(1), boxAt(2), "100 above the finger");
   host.touchUp(7, releaseOver(2));
   h.advanceTicks(1);
   EXPECT_EQ(boxOf(1), 2);
-  EXPECT_EQ(board()->blankBox(2)->image(), "Path_Stage_1_Blank_Button_Shadow.png") << "a drop keeps the images";
+  EXPECT_EQ(board()->dropSlot(2)->image(), "Path_Stage_1_Blank_Button_Shadow.png") << "a drop keeps the images";
 }
 
 TEST_F(BoardDrop, ALearningTileWaitsForTheFirstMoveBeforeItRises) {

@@ -82,7 +82,7 @@ TEST_F(LearningSeries, SixLevelsFromTheGridToTheSetCompletedPopup) {
     EXPECT_FALSE(h.settings().hasUnflushedChanges());
     // The popup shows the level's own counter.
     EXPECT_EQ(popup->Minutes_Label->string(), "0 :");
-    const int seconds = board()->counterSeconds();
+    const int seconds = board()->stopwatchSeconds();
     EXPECT_EQ(popup->Seconds_Label->string(), (seconds <= 9 ? "0" : "") + std::to_string(seconds));
     press(popup->Next_Item);
   }
@@ -125,7 +125,7 @@ TEST_F(LearningSeries, StarsFollowTheCounterAndTheWrongChecksAndTheBestIsKept) {
     }
     ASSERT_NO_FATAL_FAILURE(solve());
     const int target = c.minutes * 60 + c.seconds;
-    auto counter = [this] { return board()->counterMinutes() * 60 + board()->counterSeconds(); };
+    auto counter = [this] { return board()->stopwatchMinutes() * 60 + board()->stopwatchSeconds(); };
     ASSERT_LE(counter(), target);
     while (counter() < target) h.advanceTicks(1);
     check();

@@ -29,7 +29,7 @@ struct Lightning : PathFixture {
     popIn();
   }
   int clock() const { return RunState(h.settings()).totalSeconds(); }
-  int counter() const { return board()->counterMinutes() * 60 + board()->counterSeconds(); }
+  int counter() const { return board()->stopwatchMinutes() * 60 + board()->stopwatchSeconds(); }
   int bestStars() const { return h.settings().getInt(keys::runBestStars(kZuzaViva, kLightning)); }
   int popups() const { return childrenOf<LevelCompleted_LightingChallenge>(h.layer()); }
   LevelCompleted_LightingChallenge* popup() const { return childOf<LevelCompleted_LightingChallenge>(h.layer()); }

@@ -49,7 +49,7 @@ struct PathFixture : ::testing::Test {
 
   // Where to let go so that the carried tile (100 above the finger) lands centred on the box.
   eng::Vec2 releaseOver(int box) const {
-    const eng::Vec2 c = centre(board()->blankBox(box));
+    const eng::Vec2 c = centre(board()->dropSlot(box));
     return {c.x, c.y - 100};
   }
 

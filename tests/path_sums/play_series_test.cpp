@@ -30,7 +30,7 @@ struct PlaySeries : PathFixture {
   }
   bool lockOpen(int lock) const { return h.settings().getBool(keys::levelLock(kZuzaViva, lock)); }
   int bestStars(int level) const { return h.settings().getInt(keys::levelBestStars(kZuzaViva, kPlay, level)); }
-  int counter() const { return board()->counterMinutes() * 60 + board()->counterSeconds(); }
+  int counter() const { return board()->stopwatchMinutes() * 60 + board()->stopwatchSeconds(); }
   int panelClock() const { return RunState(h.settings()).totalSeconds(); }
   int hearts() const { return RunState(h.settings()).hearts(); }
   int levelCount() const { return RunState(h.settings()).level(); }

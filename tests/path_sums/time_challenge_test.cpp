@@ -29,7 +29,7 @@ struct TimeChallenge : PathFixture {
     popIn();
   }
   int clock() const { return RunState(h.settings()).totalSeconds(); }
-  int counter() const { return board()->counterMinutes() * 60 + board()->counterSeconds(); }
+  int counter() const { return board()->stopwatchMinutes() * 60 + board()->stopwatchSeconds(); }
   int bestTotal() const { return h.settings().getInt(keys::runBestStars(kZuzaViva, kTimeChallenge)); }
   bool lockOpen(int lock) const { return h.settings().getBool(keys::levelLock(kZuzaViva, lock)); }
 };

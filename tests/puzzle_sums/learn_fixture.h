@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,22 @@ namespace subtract_test {
 
 constexpr int kDoruduRedi = 3;
 constexpr int kLearning = 1;
+
+// The puzzle numbers its cells from 0, the board its nodes from 1: the nodes of cell k are node k + 1. The
+// tests speak of cells, as the puzzles do.
+inline eng::Sprite* tileOf(const SubtractBoard* b, int cell) { return b->numberTile(cell + 1); }
+inline eng::Sprite* slotOf(const SubtractBoard* b, int cell) { return b->dropSlot(cell + 1); }
+inline eng::BitmapLabel* tileLabelOf(const SubtractBoard* b, int cell) { return b->tileLabel(cell + 1); }
+inline eng::Sprite* markOf(const SubtractBoard* b, int cell) { return b->wrongMark(cell + 1); }
+inline eng::Sprite* cellOf(const SubtractBoard* b, int cell) { return b->digitCell(cell + 1); }
+inline eng::BitmapLabel* cellLabelOf(const SubtractBoard* b, int cell) { return b->cellLabel(cell + 1); }
+inline eng::Vec2 homeOfCell(const SubtractBoard* b, int cell) { return b->homeOf(cell + 1); }
+// The cell of the answer slot the tile of a cell lies in; empty in the tray.
+inline std::optional<int> slotOfTile(const SubtractBoard* b, int cell) {
+  const std::optional<int> slot = b->occupancy().slotOf(cell + 1);
+  if (!slot) return std::nullopt;
+  return *slot - 1;
+}
 
 // A Dorudu Redi board in the harness (a learning level unless a test opens another mode), driven as a child plays it.
 // The popups and the back key replace the scene, so the fixture always drives the screen that runs now.
@@ -51,17 +68,17 @@ struct LearnFixture : ::testing::Test {
 
   // Where to let go so that the tile, which shows 70 left of and 10 above the finger, covers the slot.
   eng::Vec2 releaseOver(int slot, eng::Vec2 offCentre = {}) const {
-    const eng::Vec2 c = design(board()->answerSlot(slot));
+    const eng::Vec2 c = design(slotOf(board(), slot));
     return {c.x + 70 + offCentre.x, c.y - 10 + offCentre.y};
   }
 
   // A quick drag of tile k onto slot j, then the touch lock and the moves waited out.
   void dropOn(int tile, int slot, eng::Vec2 offCentre = {}) {
-    h.drag(board()->numberTile(tile), releaseOver(slot, offCentre), 0.25);
+    h.drag(tileOf(board(), tile), releaseOver(slot, offCentre), 0.25);
     settle();
   }
   void dropAt(int tile, eng::Vec2 where) {
-    h.drag(board()->numberTile(tile), where, 0.25);
+    h.drag(tileOf(board(), tile), where, 0.25);
     settle();
   }
   void settle() { h.advance(0.3); }
@@ -72,7 +89,7 @@ struct LearnFixture : ::testing::Test {
     for (int k : board()->puzzle()->blanks()) {
       const float off = static_cast<float>(n++ % 3 - 1) * 12;
       ASSERT_NO_FATAL_FAILURE(dropOn(k, k, {off, -off}));
-      ASSERT_EQ(board()->slotOfTile(k), k) << "tile " << k;
+      ASSERT_EQ(slotOfTile(board(), k), k) << "tile " << k;
     }
   }
   // Every slot filled, the first two blanks' tiles swapped.
@@ -81,7 +98,7 @@ struct LearnFixture : ::testing::Test {
     for (size_t n = 0; n < blanks.size(); ++n) {
       const int slot = n < 2 ? blanks[1 - n] : blanks[n];
       ASSERT_NO_FATAL_FAILURE(dropOn(blanks[n], slot));
-      ASSERT_EQ(board()->slotOfTile(blanks[n]), slot);
+      ASSERT_EQ(slotOfTile(board(), blanks[n]), slot);
     }
   }
 

@@ -93,5 +93,5 @@ TEST_F(LearnSeries, PauseReplayOpensTheSameLevel) {
   h.advance(1.0);
   ASSERT_NE(screen(), nullptr);
   EXPECT_EQ(screen()->level(), 4);
-  EXPECT_EQ(screen()->slotOfTile(1), std::nullopt) << "a new board";
+  EXPECT_EQ(slotOfTile(screen(), 1), std::nullopt) << "a new board";
 }

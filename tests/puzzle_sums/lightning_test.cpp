@@ -112,7 +112,7 @@ TEST_F(Lightning, ARunThatLosesItsHeartsEndsThreeSecondsAfterTheLast) {
   EXPECT_EQ(run()->wrongChecks(), 1);
   EXPECT_EQ(Sub_Lightning_LeftPanel->Hint_Active, 0) << "no hint in a lightning run";
   for (int h2 = 1; h2 >= 0; --h2) {
-    h.tap(run()->numberTile(run()->puzzle()->blanks().back()));
+    h.tap(tileOf(run(), run()->puzzle()->blanks().back()));
     settle();
     check();
     EXPECT_EQ(keys().hearts(), h2);

@@ -130,11 +130,11 @@ TEST_F(Entry, TheLearningRectangleChainStandsTallAtItsOwnPlaces) {
 TEST_F(Entry, TheLevelClockCountsSecondsFromTouchOn) {
   ASSERT_NO_FATAL_FAILURE(build(2));
   at(4.0 + 59);
-  EXPECT_EQ(board->clockMinutes(), 0);
-  EXPECT_EQ(board->clockSeconds(), 59);
+  EXPECT_EQ(board->stopwatchMinutes(), 0);
+  EXPECT_EQ(board->stopwatchSeconds(), 59);
   at(4.0 + 61);
-  EXPECT_EQ(board->clockMinutes(), 1);
-  EXPECT_EQ(board->clockSeconds(), 1);
+  EXPECT_EQ(board->stopwatchMinutes(), 1);
+  EXPECT_EQ(board->stopwatchSeconds(), 1);
   EXPECT_EQ(board->clockTicks, 61);
 }
 

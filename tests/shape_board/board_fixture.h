@@ -39,10 +39,10 @@ class TestBoard : public ShapeBoard {
   int rightSteps = 0;
 
  protected:
-  void Touch_On_Step() override { ++touchOnSteps; }
-  void Clock_Tick_Step() override { ++clockTicks; }
-  void Wrong_Step() override { ++wrongSteps; }
-  void Right_Step() override { ++rightSteps; }
+  void onTouchOn() override { ++touchOnSteps; }
+  void onStopwatchTick() override { ++clockTicks; }
+  void onWrongCheck() override { ++wrongSteps; }
+  void onRightCheck() override { ++rightSteps; }
 };
 
 // Real touches on a running board, made through the harness as a player makes them. The fixture says

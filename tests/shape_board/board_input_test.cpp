@@ -150,9 +150,9 @@ TEST_F(BoardInput, ASolvedBoardTakesNoMoreTouchesChecksOrHints) {
   EXPECT_TRUE(h.settings().getBool(keys::kTimeChallengeHintOn)) << "the hint poll has stopped";
   EXPECT_FLOAT_EQ(board->shortHintBubble()->scaleY(), 0);
 
-  const int seconds = board->clockSeconds();
+  const int seconds = board->stopwatchSeconds();
   h.advance(3);
-  EXPECT_EQ(board->clockSeconds(), seconds) << "the level clock has stopped";
+  EXPECT_EQ(board->stopwatchSeconds(), seconds) << "the level clock has stopped";
 }
 
 TEST_F(BoardInput, ABoardClosedDuringItsIntroNeverSwitchesTouchOn) {

@@ -144,8 +144,8 @@ TEST_F(PlaySeries, TheClocksStartWithTouch) {
   // The panel's clock counts on from the keys; the level clock from 0:00.
   EXPECT_EQ(stored(keys::kTimeChallengeM), 3);
   EXPECT_EQ(stored(keys::kTimeChallengeS), 1);
-  EXPECT_EQ(play()->clockMinutes(), 0);
-  EXPECT_EQ(play()->clockSeconds(), 3);
+  EXPECT_EQ(play()->stopwatchMinutes(), 0);
+  EXPECT_EQ(play()->stopwatchSeconds(), 3);
 }
 
 // Levels after the second count on from the keys, so a series played long enough passes 99 minutes.

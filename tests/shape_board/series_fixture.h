@@ -133,7 +133,7 @@ struct SeriesFixture : BoardDriver {
   // Advances until the level clock reads m:ss; when exact, it must not be past that already.
   void waitForClock(int minutes, int seconds, bool exact = true) {
     const int target = minutes * 60 + seconds;
-    auto now = [this] { return driven()->clockMinutes() * 60 + driven()->clockSeconds(); };
+    auto now = [this] { return driven()->stopwatchMinutes() * 60 + driven()->stopwatchSeconds(); };
     if (exact) {
       ASSERT_LE(now(), target) << "the level took longer than the time asked for";
     }

@@ -19,7 +19,4 @@ class Path_Stage_4 : public PathChallengeScreen<Path_Stage_4>, public LightningR
   Path_Stage_4();
   bool init() override;
   void onWrongCheck() override;
-
- private:
-  bool runOver_ = false;
 };

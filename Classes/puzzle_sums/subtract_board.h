@@ -48,7 +48,6 @@ class SubtractBoard : public eng::Layer, public BoardShell {
   static constexpr int kBackgroundZ = 1;
   static constexpr int kPlayAreaZ = 3;
   static constexpr int kFlowerZ = 50;
-  static constexpr int kPanelZ = 500;
   static constexpr int kTileZ = 10;
 
   // The tick button's action: judges a complete board once.

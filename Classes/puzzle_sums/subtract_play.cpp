@@ -5,6 +5,7 @@
 #include "frame/complete_screen.h"
 #include "frame/game_state.h"
 #include "frame/left_panel.h"
+#include "frame/run_frame.h"
 #include "frame/run_state.h"
 #include "puzzle_sums/star_rule.h"
 
@@ -36,11 +37,7 @@ bool Subtract_Play::init() {
   return true;
 }
 
-void Subtract_Play::Timer_Method() {
-  if (isClosed()) return;
-  RunState().setClock(0, 0);
-  sidePanel()->Start_Clock();
-}
+void Subtract_Play::Timer_Method() { startPanelClock(*this, *sidePanel(), ClockStart::FromZero); }
 
 void Subtract_Play::onWrongCheck() {
   // One heart or fewer left: this check takes the last one, and the level is lost.

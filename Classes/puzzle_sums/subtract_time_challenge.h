@@ -14,7 +14,7 @@ class Subtract_TimeChallenge : public SubtractRun {
   static eng::Ref<eng::Scene> scene();
 
  protected:
-  Subtract_TimeChallenge() = default;
+  Subtract_TimeChallenge();
   bool init();
 
   void Navigate();

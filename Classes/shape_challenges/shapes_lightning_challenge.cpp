@@ -22,8 +22,11 @@ constexpr double kLastStarLanded = 0.25;
 
 }  // namespace
 
+Shapes_Lightning_Challenge::Shapes_Lightning_Challenge()
+    : ShapeChallengeLevel({Game::ShapeSums, Mode::Lightning, &left_panel_lives}) {}
+
 bool Shapes_Lightning_Challenge::init() {
-  if (!Build_Panel(LeftPanel::Panel_Lightning, &left_panel_lives)) return false;
+  if (!Build_Panel()) return false;
   left_panel_lives->Set_Run_Owner(this);
   const std::optional<shape_board::BoardLayout> layout = Generate_Random_Pattern();
   return layout && Build_Board(*layout);
@@ -72,7 +75,7 @@ void Shapes_Lightning_Challenge::onRightCheck() {
   panel->Star_Inc_Action(boardStars_);
   Total_Stars_Shape_Level_4 += boardStars_;
   Check_Total_Stars_Earned();
-  scheduleOnce(&Shapes_Lightning_Challenge::Replace_Scene, boardStars_);
+  runFrame().nextStepAfter(boardStars_, [this] { Replace_Scene(); });
 }
 
 void Shapes_Lightning_Challenge::onWrongCheck() {
@@ -91,11 +94,8 @@ void Shapes_Lightning_Challenge::Check_Total_Stars_Earned() {
 }
 
 void Shapes_Lightning_Challenge::TouchOff() {
-  if (runOver_) return;
-  runOver_ = true;
-  Close_Board();
-  unschedule(&Shapes_Lightning_Challenge::Replace_Scene);
+  if (runFrame().isOver()) return;
   const RunState run;
   log(LogLevel::Info, "Shape lightning run over: stage %d, %d stars", run.level(), run.stars());
-  Keep_Result(run_results::endLightningRun(*this, Game::ShapeSums, kResultZ));
+  Keep_Result(runFrame().endLightningRun(*this));
 }

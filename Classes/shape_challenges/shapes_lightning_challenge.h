@@ -29,7 +29,7 @@ class Shapes_Lightning_Challenge
 
  protected:
   friend class ShapeChallengeLevel<Shapes_Lightning_Challenge, LevelCompleted_LightingChallenge>;
-  Shapes_Lightning_Challenge() = default;
+  Shapes_Lightning_Challenge();
   bool init() override;
 
   void onTouchOn() override;
@@ -44,5 +44,4 @@ class Shapes_Lightning_Challenge
 
   int hearts_ = 3;
   int boardStars_ = 0;
-  bool runOver_ = false;
 };

@@ -23,7 +23,7 @@ class Shapes_Time_Challenge : public ShapeChallengeLevel<Shapes_Time_Challenge, 
 
  protected:
   friend class ShapeChallengeLevel<Shapes_Time_Challenge, LevelCompleted_TimeChallenge>;
-  Shapes_Time_Challenge() = default;
+  Shapes_Time_Challenge();
   bool init() override;
 
   void onTouchOn() override;

@@ -8,6 +8,7 @@
 
 #include "eng/director.h"
 #include "eng/random.h"
+#include "frame/draw_orders.h"
 #include "frame/final_levels_to_open_game.h"
 #include "frame/game_state.h"
 #include "frame/level_completed_glimbery_quest.h"
@@ -84,7 +85,7 @@ class CompleteScreenTest : public ::testing::Test {
     made->addChild(layer);
     screen = layer;
     scene = made;
-    popup = CompleteScreen::Add_To(screen, CompleteScreen::kShapeSumsZ);
+    popup = CompleteScreen::Add_To(screen, drawOrders(Game::ShapeSums).levelResult);
     ASSERT_NE(popup, nullptr);
     bool replacing = h.scene() != nullptr;
     h.run(made);

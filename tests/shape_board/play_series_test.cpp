@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/draw_orders.h"
 #include "series_fixture.h"
 
 using namespace shape_test;
@@ -107,7 +108,7 @@ TEST_F(PlaySeries, EveryLevelStartsWithThreeHeartsAndCountsItsStage) {
   EXPECT_EQ(left_panel_shape_play->PanelType, LeftPanel::Panel_Play);
   EXPECT_EQ(left_panel_shape_play->zOrder(), 1000000000);
   EXPECT_EQ(left_panel_shape_play->parent(), scene);
-  EXPECT_EQ(scene->resultPopup()->zOrder(), CompleteScreen::kShapeSumsZ);
+  EXPECT_EQ(scene->resultPopup()->zOrder(), drawOrders(Game::ShapeSums).levelResult);
   EXPECT_EQ(scene->resultPopup(), cs);
   EXPECT_FALSE(h.settings().hasUnflushedChanges());
 }

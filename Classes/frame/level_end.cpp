@@ -10,6 +10,7 @@
 #include "frame/left_panel.h"
 #include "frame/level_screen_2.h"
 #include "frame/menu_screen.h"
+#include "frame/off_screen.h"
 #include "frame/run_state.h"
 #include "frame/settings_keys.h"
 #include "frame/stored_numbers.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int kMaxStars = 3;
 
 // Where a game's side panel goes out of sight.
-Vec2 panelAway(Game game) { return game == Game::DoruduRedi ? Vec2{1000000, 1000000} : Vec2{100000, 100000}; }
+Vec2 panelAway(Game game) { return game == Game::DoruduRedi ? off_screen::kFarther : off_screen::kFar; }
 
 void flushOrWarn(Settings& settings) {
   if (!settings.flush()) log(LogLevel::Error, "Level end: the settings store could not be written");

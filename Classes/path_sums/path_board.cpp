@@ -7,6 +7,7 @@
 #include "frame/game_state.h"
 #include "frame/jelly_effects.h"
 #include "frame/node_building.h"
+#include "frame/off_screen.h"
 #include "path_sums/tray_order.h"
 
 using namespace eng;
@@ -141,13 +142,13 @@ void PathBoard::buildBoxesAndTiles() {
   for (int i = 1; i <= 4; ++i) {
     Ref<Sprite> box = Sprite::create(kBlankImage);
     box->setScale(0);
-    box->setPosition(kParked);
+    box->setPosition(off_screen::kFar);
     box->setTag(0);
     blankBoxes_[i - 1] = nodes::adopt(boardLayer_, box, kBlankBoxZ);
 
     Ref<Sprite> sum = Sprite::create("Path_Stage_1_Anwser_Button.png");
     sum->setScale(0);
-    sum->setPosition(kParked);
+    sum->setPosition(off_screen::kFar);
     sum->setTag(i);
     sum->runAction(sequence({delay(0.8), scaleToDesign(0.2, 1.2f, 0.9f), scaleToDesign(0.2, 0.85f, 1.0f),
                              scaleToDesign(0.2, style_.sumBoxScale, style_.sumBoxScale)}));
@@ -159,7 +160,7 @@ void PathBoard::buildBoxesAndTiles() {
 
     Ref<Sprite> tile = Sprite::create("Path_Stage_1_Digit_Button.png");
     tile->setScale(0);
-    tile->setPosition(kParked);
+    tile->setPosition(off_screen::kFar);
     tile->setTag(i);
     tiles_[i - 1] = nodes::adopt(boardLayer_, tile, kTileZ);
     Ref<BitmapLabel> tileText = BitmapLabel::create("", kFont);
@@ -252,7 +253,7 @@ void PathBoard::buildFlowers() {
     Ref<ParticleSystem> flower = ParticleSystem::create("New_Flower_" + number(i) + ".plist");
     if (!flower) continue;
     flower->setScale(POSSCALE);
-    flower->setPosition(kParked);
+    flower->setPosition(off_screen::kFar);
     flower->stopSystem();
     flowers_[i - 1] = nodes::adopt(this, flower, kFlowerZ);
   }
@@ -268,12 +269,12 @@ int PathBoard::traySlotOf(int tile) const {
 }
 
 Vec2 PathBoard::boxPosition(int box) const {
-  return box >= 1 && box <= 4 ? designPoint(kBlankBoxes[box - 1]) : kParked;
+  return box >= 1 && box <= 4 ? designPoint(kBlankBoxes[box - 1]) : off_screen::kFar;
 }
 
 Vec2 PathBoard::trayPosition(int tile) const {
   const int slot = traySlotOf(tile);
-  if (slot < 1 || !style_.tray) return kParked;
+  if (slot < 1 || !style_.tray) return off_screen::kFar;
   const std::array<int, 2>& at = (*style_.tray)[slot];
   return designPoint({static_cast<float>(at[0]), static_cast<float>(at[1])});
 }

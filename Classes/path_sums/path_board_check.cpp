@@ -4,6 +4,7 @@
 #include "frame/design_units.h"
 #include "frame/jelly_effects.h"
 #include "frame/left_panel.h"
+#include "frame/off_screen.h"
 #include "frame/run_state.h"
 #include "path_sums/hint_equation.h"
 #include "path_sums/path_board.h"
@@ -75,7 +76,7 @@ void PathBoard::openHintPanel() {
 }
 
 void PathBoard::showRightCheck() {
-  tickMenu()->setPosition(kParked);
+  tickMenu()->setPosition(off_screen::kFar);
   const int lines = puzzle_.isGrid() ? 4 : 2;
   for (int i = 0; i < lines; ++i) {
     if (blueLines_[i]) blueLines_[i]->runAction(progressTo(1.5, 100));

@@ -7,6 +7,7 @@
 #include "frame/jelly_effects.h"
 #include "frame/layout.h"
 #include "frame/node_building.h"
+#include "frame/off_screen.h"
 #include "puzzle_sums/board_geometry.h"
 #include "puzzle_sums/tray_deal.h"
 
@@ -92,7 +93,7 @@ bool SubtractBoard::buildCells() {
     cell->setOpacity(0);
     cell->setPosition(design(puzzle_ ? cellPositionIn(layout_, k) : cellPosition(k)));
     slot->setScale(0);
-    slot->setPosition(kFarPoint);
+    slot->setPosition(off_screen::kFarther);
     slot->setVisible(false);
     BitmapLabel* digit = nodes::adopt(cell, digitLabel("0"));
     if (!digit) return false;
@@ -111,7 +112,7 @@ bool SubtractBoard::buildTiles() {
     Sprite* tile = nodes::adopt(playArea_, Sprite::create("Sub_Learn_Missing_Btn.png"), kTileZ);
     if (!tile) return false;
     tile->setScale(0);
-    tile->setPosition(kFarPoint);
+    tile->setPosition(off_screen::kFarther);
     tile->setVisible(false);
     drawnTraySlots_[k] = -1;
     const Size size = tile->contentSize();
@@ -185,7 +186,7 @@ bool SubtractBoard::buildFlowers() {
     ParticleSystem* flower = nodes::adopt(this, ParticleSystem::create(file), kFlowerZ);
     if (!flower) return false;
     flower->setScale(POSX, POSY);
-    flower->setPosition(kFarPoint);
+    flower->setPosition(off_screen::kFarther);
     flower->stopSystem();
     flowers_[i] = flower;
   }

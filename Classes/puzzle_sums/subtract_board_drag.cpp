@@ -2,6 +2,7 @@
 #include "eng/director.h"
 #include "frame/jelly_effects.h"
 #include "frame/layout.h"
+#include "frame/off_screen.h"
 #include "puzzle_sums/board_geometry.h"
 #include "puzzle_sums/subtract_board.h"
 
@@ -28,7 +29,7 @@ void showImage(Sprite* sprite, const char* file) {
 }  // namespace
 
 Vec2 SubtractBoard::homeOf(int tile) const {
-  return subtract_rules::isCell(tile - 1) ? homes_[tile - 1] : subtract_board::kFarPoint;
+  return subtract_rules::isCell(tile - 1) ? homes_[tile - 1] : off_screen::kFarther;
 }
 
 Vec2 SubtractBoard::slotPosition(int slot) const { return dropSlot(slot)->position(); }

@@ -6,6 +6,7 @@
 #include "eng/log.h"
 #include "frame/jelly_effects.h"
 #include "frame/layout.h"
+#include "frame/off_screen.h"
 #include "shape_board/board_units.h"
 
 using namespace eng;
@@ -18,7 +19,6 @@ constexpr char kBadgeImage[] = "Total_Sum_small.png";
 constexpr char kBubbleImage[] = "hint_panel.png";
 constexpr char kTickImage[] = "button_correct_enabled.png";
 constexpr Vec2 kBubbleHome{282, 653};
-constexpr Vec2 kParticlesParked{100000, 10000};
 constexpr int kParticleZ = 1000000000;
 constexpr float kJellyStep = 0.1f;
 constexpr double kShapePopGap = 0.4;
@@ -131,7 +131,7 @@ void ShapeBoard::buildControls() {
 
   for (const char* file : {"New_Flower_1.plist", "New_Flower_2.plist"}) {
     Ref<ParticleSystem> particles = ParticleSystem::create(file);
-    particles->setPosition(kParticlesParked);
+    particles->setPosition(off_screen::kShapeParticles);
     particles->setScale(POSSCALE);
     addChild(particles, kParticleZ);
     particles->stopSystem();
@@ -151,13 +151,13 @@ void ShapeBoard::buildPools() {
   for (int i = 1; i <= kPoolSize; ++i) {
     Ref<Sprite> slot = Sprite::create(layout_.slotImage);
     setDesignScale(slot, 0, layout_.slotScaleY);
-    slot->setPosition(kParkedNode);
+    slot->setPosition(off_screen::kShapeNode);
     addChild(slot, 2);
     slots.push_back(slot);
 
     Ref<Sprite> tile = Sprite::create(layout_.tileImage);
     setDesignScale(tile, 0, layout_.slotScaleY);
-    tile->setPosition(kParkedNode);
+    tile->setPosition(off_screen::kShapeNode);
     addChild(tile, 3);
     Ref<BitmapLabel> number = BitmapLabel::create("6", kFont);
     setDesignScale(number, layout_.numberLabelScale, layout_.numberLabelScale);
@@ -168,7 +168,7 @@ void ShapeBoard::buildPools() {
 
     Ref<BitmapLabel> fixed = BitmapLabel::create("7", kFont);
     setDesignScale(fixed, layout_.fixedNumberScaleX, 0);
-    fixed->setPosition(kParkedLabel);
+    fixed->setPosition(off_screen::kShapeLabel);
     addChild(fixed, 3);
     fixedLabels_[i - 1] = fixed;
   }
@@ -179,7 +179,7 @@ void ShapeBoard::buildGroupShapes() {
   for (int k = 1; k <= layout_.shapesBuilt; ++k) {
     Ref<Sprite> shape = Sprite::create(layout_.shapeImage);
     shape->setScale(0);
-    shape->setPosition(entryOf(layout_.shapes, k, kParkedNode));
+    shape->setPosition(entryOf(layout_.shapes, k, off_screen::kShapeNode));
     addChild(shape, 0);
     shapes_.push_back(shape);
 
@@ -190,8 +190,8 @@ void ShapeBoard::buildGroupShapes() {
       setDesignScale(badge, 1, 0);
       badge->setAnchorPoint({0.5f, 1});
     }
-    sum->setPosition(placed ? designPoint(layout_.badges[k - 1].sum) : kParkedNode);
-    cross->setPosition(placed ? designPoint(layout_.badges[k - 1].cross) : kParkedNode);
+    sum->setPosition(placed ? designPoint(layout_.badges[k - 1].sum) : off_screen::kShapeNode);
+    cross->setPosition(placed ? designPoint(layout_.badges[k - 1].cross) : off_screen::kShapeNode);
     cross->setOpacity(layout_.crossBadgeOpacity);
     if (layout_.crossBadgeFirst) addChild(cross, layout_.crossBadgeZ);
     addChild(sum, layout_.sumBadgeZ);
@@ -242,13 +242,13 @@ void ShapeBoard::placeBoard() {
   }
   for (int j = 1; j <= static_cast<int>(s.fixedNumbers.size()); ++j) {
     fixedLabels_[j - 1]->setString(std::to_string(s.fixedNumber(j)));
-    fixedLabels_[j - 1]->setPosition(entryOf(layout_.fixedNumbers, j, kParkedLabel));
+    fixedLabels_[j - 1]->setPosition(entryOf(layout_.fixedNumbers, j, off_screen::kShapeLabel));
   }
 }
 
-Vec2 ShapeBoard::slotPosition(int slot) const { return entryOf(layout_.slots, slot, kParkedNode); }
+Vec2 ShapeBoard::slotPosition(int slot) const { return entryOf(layout_.slots, slot, off_screen::kShapeNode); }
 
-Vec2 ShapeBoard::trayPosition(int tile) const { return entryOf(layout_.trays, tile, kParkedNode); }
+Vec2 ShapeBoard::trayPosition(int tile) const { return entryOf(layout_.trays, tile, off_screen::kShapeNode); }
 
 void ShapeBoard::Leaf_sound() {
   for (int i = 1; i <= kPoolSize; ++i) {

@@ -31,8 +31,7 @@ Ref<Scene> Shapes_Play::scene() { return eng::Scene::holding(create()); }
 
 bool Shapes_Play::init() {
   const int stageNumber = Pass_View_No + 1;
-  const std::optional<shape_board::BoardLayout> layout =
-      shape_board::boardLayout(shape_board::BoardMode::Play, stageNumber);
+  const std::optional<shape_board::BoardLayout> layout = shape_board::boardLayout(Mode::Play, stageNumber);
   if (!layout) {
     log(LogLevel::Error, "Shapes_Play: no stage %d", stageNumber);
     return false;

@@ -29,8 +29,7 @@ bool Shapes_Stage_1::init() {
   log(LogLevel::Debug, "Pass view no: %d", Pass_View_No);
   shape_which_stage = Pass_View_No;
 
-  const std::optional<shape_board::BoardLayout> layout =
-      shape_board::boardLayout(shape_board::BoardMode::Learning, Pass_View_No);
+  const std::optional<shape_board::BoardLayout> layout = shape_board::boardLayout(Mode::Learning, Pass_View_No);
   return layout && Build_Frame() && Build_Board(*layout);
 }
 

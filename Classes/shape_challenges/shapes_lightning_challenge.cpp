@@ -49,7 +49,7 @@ std::optional<shape_board::BoardLayout> Shapes_Lightning_Challenge::Generate_Ran
   if (panel->Level_Label) panel->Level_Label->setString(textf("%d", next.stage));
   log(LogLevel::Debug, "Pass view no: %d", Pass_View_No);
   scheduleOnce(&Shapes_Lightning_Challenge::Show_Run_Stars, kLastStarLanded);
-  return shape_board::boardLayout(shape_board::BoardMode::Lightning, next.stage);
+  return shape_board::boardLayout(Mode::Lightning, next.stage);
 }
 
 void Shapes_Lightning_Challenge::Show_Run_Stars() {

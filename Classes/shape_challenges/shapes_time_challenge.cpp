@@ -49,7 +49,7 @@ std::optional<shape_board::BoardLayout> Shapes_Time_Challenge::Generate_Random_P
   const int previous = shape_which_stage;
   shape_which_stage = shape_rules::drawTimeChallengeStage(level_, previous, [] { return director().random().next(); });
   log(LogLevel::Debug, "Shape time challenge level %d: stage %d", level_, shape_which_stage);
-  return shape_board::boardLayout(shape_board::BoardMode::TimeChallenge, shape_which_stage);
+  return shape_board::boardLayout(Mode::TimeChallenge, shape_which_stage);
 }
 
 void Shapes_Time_Challenge::onTouchOn() {

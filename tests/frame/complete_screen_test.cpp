@@ -132,7 +132,7 @@ class CompleteScreenTest : public ::testing::Test {
 // What a series' scene writes when it is built. A press builds the scene it opens before it returns, so
 // right after the press the run shows the popup's writes with the build's on top.
 enum class Build {
-  Nothing,       // a stand-in scene
+  Nothing,       // nothing the table reads (stageShown reads no other level)
   LearningView,  // steps Pass_View_No on to the view it plays
   PlayStage,     // plays stage Pass_View_No + 1 and writes it to the level key, with full hearts
   NextLevel,     // plays level Pass_View_No + 1, leaving the index as it is
@@ -158,8 +158,8 @@ const SeriesCase kSeries[] = {
 // Pass_View_No once the series' scene is built from the level index the popup left.
 int indexAfterBuild(const SeriesCase& s, int index) { return s.build == Build::LearningView ? index + 1 : index; }
 
-// The built scenes play the level the popup leads to (the stand-ins play none); a play level starts with
-// full hearts.
+// The built scenes play the level the popup leads to (as far as stageShown reads them); a play level starts
+// with full hearts.
 void expectPlays(const SeriesCase& s, const Layer* screen, int level) {
   EXPECT_EQ(stageShown(screen), s.build == Build::Nothing ? 0 : level);
   EXPECT_EQ(heartsShown(screen), s.build == Build::PlayStage ? 3 : 0);

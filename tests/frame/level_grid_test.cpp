@@ -109,7 +109,7 @@ TEST_F(GridTest, PickOpensTheLevelOneSecondLater) {
     bool (*isScene)(Layer*);
     int passViewNo;  // once the scene is built (the learning stage's build adds 1 to what the grid leaves)
     bool fades;
-    int stage, hearts;  // what a built level plays and starts with; 0 for the stand-ins
+    int stage, hearts;  // what a built level plays and starts with; 0 where stageShown and heartsShown read none
   } cases[] = {
       {1, kLearning, 2, [](Layer* l) { return dynamic_cast<Shapes_Stage_1*>(l) != nullptr; }, 2, false, 2, 0},
       {1, kPlay, 9, [](Layer* l) { return dynamic_cast<Shapes_Play*>(l) != nullptr; }, 8, true, 9, 3},

@@ -92,8 +92,8 @@ TEST_F(PauseReplayTest, EachModeStartsAgainFromItsStartWithFullHearts) {
     ASSERT_TRUE(h.settings().hasUnflushedChanges());
 
     tap(pause->Replay_Item);
-    // The new scene is built inside the press, so the run below holds its build's writes too; the stand-in
-    // scenes read the globals and keys but change none of them, the Shape Sums boards write their own.
+    // The new scene is built inside the press, so the run below holds its build's writes too; the Zuza Viva
+    // and Dorudu Redi screens read these keys but change none of them, the Shape Sums boards write their own.
     EXPECT_TRUE(c.opens(h.layer()));
     EXPECT_EQ(director().isFading(), c.fades);
     EXPECT_FALSE(Pause_Screen_Active);

@@ -4,10 +4,11 @@
 #include <set>
 
 #include "frame/level_screen_2.h"
+#include "frame/off_screen.h"
 #include "learn_fixture.h"
 
 using namespace subtract_test;
-using subtract_board::kFarPoint;
+using off_screen::kFarther;
 using subtract_rules::CellKind;
 
 namespace {
@@ -86,8 +87,8 @@ TEST_F(LearnBoard, CellsShowGivenDigitsOnlyAndUnusedNodesStayParked) {
     EXPECT_EQ(tileOf(b, k)->isVisible(), kind == CellKind::Blank);
     EXPECT_FALSE(markOf(b, k)->isVisible());
     if (kind != CellKind::Blank) {
-      expectAt(tileOf(b, k), kFarPoint);
-      expectAt(slotOf(b, k), kFarPoint);
+      expectAt(tileOf(b, k), off_screen::kFarther);
+      expectAt(slotOf(b, k), off_screen::kFarther);
       EXPECT_EQ(tileLabelOf(b, k)->string(), "1");
     }
   }

@@ -18,13 +18,13 @@ namespace shape_test {
 // steps that only count their calls.
 class TestBoard : public ShapeBoard {
  public:
-  static eng::Ref<TestBoard> create(shape_board::BoardMode mode, int stage) {
+  static eng::Ref<TestBoard> create(Mode mode, int stage) {
     eng::Ref<TestBoard> board(new TestBoard());
     const std::optional<shape_board::BoardLayout> layout = shape_board::boardLayout(mode, stage);
     eng::Ref<LeftPanel> panel = LeftPanel::create();
     if (!layout || !panel) return nullptr;
     board->addChild(panel, 1000000000);
-    panel->Which_Panel(mode == shape_board::BoardMode::Play ? LeftPanel::Panel_Play : LeftPanel::Panel_Learn);
+    panel->Which_Panel(mode == Mode::Play ? LeftPanel::Panel_Play : LeftPanel::Panel_Learn);
     board->setSidePanel(panel);
     if (!board->Build_Board(*layout)) return nullptr;
     return board;
@@ -115,7 +115,7 @@ struct BoardFixture : BoardDriver {
   ShapeBoard* driven() const override { return board; }
 
   // Builds the board and waits until the intro is over and touch is on.
-  void start(int stage, shape_board::BoardMode mode = shape_board::BoardMode::Play) {
+  void start(int stage, Mode mode = Mode::Play) {
     eng::Ref<TestBoard> made = TestBoard::create(mode, stage);
     ASSERT_NE(made.get(), nullptr);
     board = made;

@@ -156,7 +156,7 @@ TEST_F(BoardInput, ASolvedBoardTakesNoMoreTouchesChecksOrHints) {
 }
 
 TEST_F(BoardInput, ABoardClosedDuringItsIntroNeverSwitchesTouchOn) {
-  eng::Ref<TestBoard> made = TestBoard::create(shape_board::BoardMode::Play, kHexagon);
+  eng::Ref<TestBoard> made = TestBoard::create(Mode::Play, kHexagon);
   ASSERT_NE(made.get(), nullptr);
   board = made;
   eng::Ref<eng::Scene> scene = eng::Scene::create();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frame/button_sound.h"
 #include "frame/level_completed_lighting_challenge.h"
 #include "frame/level_screen_2.h"
 #include "frame/settings_keys.h"
@@ -15,8 +16,6 @@ using popup_test::Scenario;
 using popup_test::ScreenCheck;
 
 namespace {
-
-constexpr char kClick[] = "Other button.mp3";
 
 struct RunEnd {
   int minutes = 0;
@@ -158,7 +157,7 @@ TEST(LightningPopup, PlayShowsTheHelpPageOnceThenOpensTheGamesRun) {
       EXPECT_EQ(s.h.layer(), intro);
     }
     EXPECT_EQ(Pass_View_No, c.passViewNo);  // Play starts where the help page left the board
-    EXPECT_EQ(s.plays(kClick), 2);
+    EXPECT_EQ(s.h.plays(kButtonSound), 2);
   }
 }
 
@@ -204,7 +203,7 @@ TEST(LightningPopup, ReplayRestartsTheCountDownAtOneMinuteWithoutTheHelpPage) {
     } else {
       EXPECT_EQ(s.h.layer(), popup->parent());
     }
-    EXPECT_EQ(s.plays(kClick), 1);
+    EXPECT_EQ(s.h.plays(kButtonSound), 1);
   }
 }
 
@@ -227,7 +226,7 @@ TEST(LightningPopup, MenuAfterARunOpensTheModeMenu) {
   ASSERT_NE(popup, nullptr);
   s.h.tap(popup->Menu_Item);
   EXPECT_TRUE(is<LevelScreen_2>(s.h.layer()));
-  EXPECT_EQ(s.plays(kClick), 1);
+  EXPECT_EQ(s.h.plays(kButtonSound), 1);
 }
 
 TEST(LightningPopup, ResultButtonsPulseEveryTwoSeconds) {

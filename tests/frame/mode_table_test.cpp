@@ -17,6 +17,7 @@
 #include "puzzle_sums/subtract_lightning.h"
 #include "puzzle_sums/subtract_play.h"
 #include "puzzle_sums/subtract_time_challenge.h"
+#include "scene_queries.h"
 #include "shape_board/shapes_play.h"
 #include "shape_board/shapes_stage_1.h"
 #include "shape_challenges/shapes_lightning_challenge.h"
@@ -24,10 +25,7 @@
 
 namespace {
 
-template <class Screen>
-bool is(const eng::Layer* layer) {
-  return dynamic_cast<const Screen*>(layer) != nullptr;
-}
+using test::is;
 
 }  // namespace
 

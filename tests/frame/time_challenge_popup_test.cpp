@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frame/button_sound.h"
 #include "frame/final_levels_to_open_game.h"
 #include "frame/level_completed_time_challenge.h"
 #include "frame/level_screen_2.h"
@@ -16,8 +17,6 @@ using popup_test::Scenario;
 using popup_test::ScreenCheck;
 
 namespace {
-
-constexpr char kClick[] = "Other button.mp3";
 
 // The result page a time challenge scene adds after the third level of a run.
 LevelCompleted_TimeChallenge* resultOfRun(Scenario& s, int minutes, int seconds, int stars = 7) {
@@ -174,7 +173,7 @@ TEST(TimeChallengePopup, PlayShowsTheHelpPageOnceThenOpensTheGamesChallenge) {
     s.h.tap(intro->Play_Item);
     EXPECT_TRUE(is<HelpScreen>(s.h.layer()));
     EXPECT_TRUE(s.savedBool(keys::helpScreenShown(c.modeCode)));
-    EXPECT_EQ(s.plays(kClick), 1);
+    EXPECT_EQ(s.h.plays(kButtonSound), 1);
 
     // The mode menu opens the popup again; the help page has been shown.
     IsTimeChallengeFirstTime = 0;
@@ -187,7 +186,7 @@ TEST(TimeChallengePopup, PlayShowsTheHelpPageOnceThenOpensTheGamesChallenge) {
     } else {
       EXPECT_EQ(s.h.layer(), intro);
     }
-    EXPECT_EQ(s.plays(kClick), 2);
+    EXPECT_EQ(s.h.plays(kButtonSound), 2);
   }
 }
 
@@ -228,7 +227,7 @@ TEST(TimeChallengePopup, ReplayResetsTheRunAndOpensTheChallengeWithoutTheHelpPag
     } else {
       EXPECT_EQ(s.h.layer(), popup->parent());
     }
-    EXPECT_EQ(s.plays(kClick), 1);
+    EXPECT_EQ(s.h.plays(kButtonSound), 1);
   }
 }
 
@@ -250,7 +249,7 @@ TEST(TimeChallengePopup, MenuOpensTheLevelGridForASeriesElseTheModeMenu) {
     ASSERT_NE(popup, nullptr);
     s.h.tap(popup->Menu_Item);
     EXPECT_TRUE(c.opens(s.h.layer()));
-    EXPECT_EQ(s.plays(kClick), 1);
+    EXPECT_EQ(s.h.plays(kButtonSound), 1);
   }
 }
 

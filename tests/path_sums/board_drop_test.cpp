@@ -27,7 +27,7 @@ TEST_F(BoardDrop, ATrayTileDroppedOnAFreeBoxLandsThereWithSparkleAndLock) {
   h.drag(board()->numberTile(1), releaseOver(1), 0.2);
   EXPECT_EQ(boxOf(1), 1);
   EXPECT_EQ(board()->dropSlot(1)->tag(), 0) << "the box's own node is not where the record lives";
-  EXPECT_EQ(played("sparkle.mp3"), 1);
+  EXPECT_EQ(h.plays("sparkle.mp3"), 1);
   EXPECT_FALSE(board()->isTouchEnabled()) << "touches pause after a drop";
   h.advance(0.28);
   EXPECT_FALSE(board()->isTouchEnabled());
@@ -75,17 +75,17 @@ TEST_F(BoardDrop, ABoxTileOnAnOccupiedBoxSwapsAndBothStayOnTheBoard) {
   EXPECT_EQ(boxOf(2), 1);
   expectAt(board()->numberTile(1), boxAt(2));
   expectAt(board()->numberTile(2), boxAt(1));
-  EXPECT_EQ(played("sparkle.mp3"), 3);
+  EXPECT_EQ(h.plays("sparkle.mp3"), 3);
 }
 
 TEST_F(BoardDrop, ATileDroppedOnNothingGoesHomeAtOnceWithNoLock) {
   dropOn(1, 1);
-  const int sparkles = played("sparkle.mp3");
+  const int sparkles = h.plays("sparkle.mp3");
   h.drag(board()->numberTile(1), {400, 200}, 0.2);
   EXPECT_FALSE(boxOf(1).has_value());
   expectAt(board()->numberTile(1), home(1), "at once");
   EXPECT_TRUE(board()->isTouchEnabled());
-  EXPECT_EQ(played("sparkle.mp3"), sparkles);
+  EXPECT_EQ(h.plays("sparkle.mp3"), sparkles);
   EXPECT_EQ(board()->dropSlot(1)->image(), "Path_Stage_1_Blank_Button.png");
 }
 
@@ -93,7 +93,7 @@ TEST_F(BoardDrop, ATapOnAPlacedTileDropsItIntoItsBoxAgain) {
   dropOn(1, 3);
   h.tap(board()->numberTile(1));
   EXPECT_EQ(boxOf(1), 3);
-  EXPECT_EQ(played("sparkle.mp3"), 2);
+  EXPECT_EQ(h.plays("sparkle.mp3"), 2);
   EXPECT_FALSE(board()->isTouchEnabled());
   settle();
   expectAt(board()->numberTile(1), boxAt(3));
@@ -114,14 +114,14 @@ TEST_F(BoardDrop, APlacedTileReleasedWithoutAMoveSwapsWithItself) {
     ASSERT_TRUE(isParked(board()->flower(1)) && isParked(board()->flower(2))) << "a drop from the tray";
     const eng::ParticleSystem* dropBurst = board()->flower(isParked(board()->flower(3)) ? 4 : 3);
     const Vec2 atBox = dropBurst->position();
-    const int sparkles = played("sparkle.mp3");
+    const int sparkles = h.plays("sparkle.mp3");
     if (c.moves) {
       h.drag(board()->numberTile(1), releaseOver(3), 0.2);
     } else {
       h.tap(board()->numberTile(1));
     }
     EXPECT_EQ(boxOf(1), 3);
-    EXPECT_EQ(played("sparkle.mp3"), sparkles + 1);
+    EXPECT_EQ(h.plays("sparkle.mp3"), sparkles + 1);
     int swapBursts = 0;
     for (int f : {1, 2}) {
       if (isParked(board()->flower(f))) continue;
@@ -196,7 +196,7 @@ TEST_F(BoardDrop, AFingerRestingOffTheTilesDoesNotBlockTheNextPick) {
   h.host().touchDown(1, {400, 100});
   h.advanceTicks(1);
   EXPECT_FALSE(board()->isDragging());
-  EXPECT_EQ(played("tap.mp3"), 0);
+  EXPECT_EQ(h.plays("tap.mp3"), 0);
   dropOn(2, 1);
   EXPECT_EQ(boxOf(2), 1);
   h.host().touchUp(1, {400, 100});

@@ -107,11 +107,11 @@ TEST_F(BoardEntry, PopInTimeline) {
   PathBoard* b = board();
   h.advance(0.15);
   EXPECT_FLOAT_EQ(b->dropSlot(1)->scaleX(), 0);
-  EXPECT_EQ(played("Button Blink 02.mp3"), 0);
+  EXPECT_EQ(h.plays("Button Blink 02.mp3"), 0);
   h.advance(0.1);  // 0.25 s: box 1 pops, with its blink
   EXPECT_GT(b->dropSlot(1)->scaleX(), 0);
   EXPECT_FLOAT_EQ(b->dropSlot(2)->scaleX(), 0);
-  EXPECT_EQ(played("Button Blink 02.mp3"), 1);
+  EXPECT_EQ(h.plays("Button Blink 02.mp3"), 1);
   EXPECT_FLOAT_EQ(b->numberTile(1)->scaleX(), 0);
   h.advance(0.35);  // 0.6 s: tile 1 and box 3 have started
   EXPECT_GT(b->numberTile(1)->scaleX(), 0);
@@ -120,7 +120,7 @@ TEST_F(BoardEntry, PopInTimeline) {
   h.advance(0.3);  // 0.9 s: the sum boxes pop
   EXPECT_GT(b->sumBox(1)->scaleX(), 0);
   h.advance(1.3);  // 2.2 s: every box and tile has popped, each with a blink
-  EXPECT_EQ(played("Button Blink 02.mp3"), 8);
+  EXPECT_EQ(h.plays("Button Blink 02.mp3"), 8);
   EXPECT_FLOAT_EQ(b->sumBox(2)->scaleY(), 1.3f);
   EXPECT_FLOAT_EQ(b->yellowLine(2)->percentage(), 100);
 }
@@ -128,7 +128,7 @@ TEST_F(BoardEntry, PopInTimeline) {
 TEST_F(BoardEntry, GivenBoxSkipsItsPopAndBlink) {
   ASSERT_NO_FATAL_FAILURE(openUnpopped(3));  // b4 given
   h.advance(2.2);
-  EXPECT_EQ(played("Button Blink 02.mp3"), 7);
+  EXPECT_EQ(h.plays("Button Blink 02.mp3"), 7);
   EXPECT_FLOAT_EQ(board()->dropSlot(4)->scaleX(), 0);
   EXPECT_FLOAT_EQ(board()->givenOverlay()->scaleX(), 1);
 }

@@ -33,7 +33,7 @@ struct LearningSeries : PathFixture {
   }
   int startVoices() const {
     int count = 0;
-    for (size_t i = 0; i < voices::kStartup.size; ++i) count += played(voices::kStartup.lines[i]);
+    for (size_t i = 0; i < voices::kStartup.size; ++i) count += h.plays(voices::kStartup.lines[i]);
     return count;
   }
   // A wrong full board of the level: the free boxes filled in reverse solution order, which misses row 1

@@ -14,8 +14,12 @@
 #include "harness.h"
 #include "path_sums/path_board.h"
 #include "path_sums/path_stage_1.h"
+#include "scene_queries.h"
 
 namespace path_test {
+
+using test::childOf;
+using test::childrenOf;
 
 // A Zuza Viva screen in the harness, driven as a child plays it: drags from the tiles the screen shows to
 // the boxes, taps on its buttons, game time advanced in ticks. The popups and the back key replace the
@@ -124,22 +128,6 @@ struct PathFixture : ::testing::Test {
   }
   void check() { h.tap(board()->tickButton()); }
 
-  int played(const std::string& file) const {
-    const std::vector<std::string> effects = h.audio().effectsPlayed();
-    return static_cast<int>(std::count(effects.begin(), effects.end(), file));
-  }
-  template <class T>
-  static T* childOf(const eng::Node* parent) {
-    for (const auto& child : parent->children())
-      if (auto* found = dynamic_cast<T*>(child.get())) return found;
-    return nullptr;
-  }
-  template <class T>
-  static int childrenOf(const eng::Node* parent) {
-    int count = 0;
-    for (const auto& child : parent->children()) count += dynamic_cast<T*>(child.get()) != nullptr;
-    return count;
-  }
   static bool isOpen(const eng::Node* node) { return node->scaleY() > 0.5f; }
   static bool isParked(const eng::Node* node) { return node->position().x >= 10000; }
 };

@@ -126,9 +126,9 @@ TEST_F(LearnBoard, EntryTimelineBringsEverythingInAndTouchOnAtSeven) {
   EXPECT_FLOAT_EQ(b->tickButton()->scaleX(), 0);
   h.advanceTicks(eng::ticksFor(SubtractBoard::kPlayStarts) - 1);
   EXPECT_FALSE(b->isTouchEnabled());
-  EXPECT_EQ(played("Button Blink 01.mp3"), 2);  // one per board
+  EXPECT_EQ(h.plays("Button Blink 01.mp3"), 2);  // one per board
   // Level 1: 8 given digits, 4 slots and 4 tiles click as they come in.
-  EXPECT_EQ(played("Button Blink 02.mp3"), 16);
+  EXPECT_EQ(h.plays("Button Blink 02.mp3"), 16);
   EXPECT_FLOAT_EQ(b->board(2)->scaleY(), 1);
   for (int k : b->puzzle()->blanks()) {
     EXPECT_FLOAT_EQ(tileOf(b, k)->scaleX(), 1);
@@ -137,7 +137,7 @@ TEST_F(LearnBoard, EntryTimelineBringsEverythingInAndTouchOnAtSeven) {
   h.advanceTicks(1);
   EXPECT_TRUE(b->isTouchEnabled());
   h.advance(0.3);
-  EXPECT_EQ(played("Button Blink 02.mp3"), 17);  // the tick button's own
+  EXPECT_EQ(h.plays("Button Blink 02.mp3"), 17);  // the tick button's own
   EXPECT_FLOAT_EQ(b->tickButton()->scaleX(), 1);
   EXPECT_FALSE(b->tickMenu()->isEnabled());
   EXPECT_EQ(b->tickButton()->opacity(), 150);
@@ -154,7 +154,7 @@ TEST_F(LearnBoard, TouchesBeforeSevenSecondsPickNothing) {
   const eng::Vec2 home = tileOf(screen(), k)->position();
   h.drag(tileOf(screen(), k), releaseOver(k), 0.3);
   EXPECT_EQ(tileOf(screen(), k)->position(), home);
-  EXPECT_EQ(played("tap.mp3"), 0);
+  EXPECT_EQ(h.plays("tap.mp3"), 0);
 }
 
 TEST_F(LearnBoard, BackKeyLeavesForTheModeMenuAtAnyTime) {

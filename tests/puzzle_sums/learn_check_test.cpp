@@ -15,7 +15,7 @@ struct LearnCheck : LearnFixture {
   }
   int wrongVoices() const {
     int count = 0;
-    for (size_t i = 0; i < voices::kWrong.size; ++i) count += played(voices::kWrong.lines[i]);
+    for (size_t i = 0; i < voices::kWrong.size; ++i) count += h.plays(voices::kWrong.lines[i]);
     return count;
   }
   void requestHint() {
@@ -31,7 +31,7 @@ TEST_F(LearnCheck, TheTickComesAliveOnlyWhenEveryBlankHoldsATile) {
   for (size_t n = 0; n + 1 < blanks.size(); ++n) dropOn(blanks[n], blanks[n]);
   EXPECT_FALSE(screen()->tickMenu()->isEnabled());
   check();
-  EXPECT_EQ(played("button.mp3"), 0);
+  EXPECT_EQ(h.plays("button.mp3"), 0);
   dropOn(blanks.back(), blanks.back());
   EXPECT_TRUE(screen()->tickMenu()->isEnabled());
   EXPECT_EQ(screen()->tickButton()->opacity(), 255);
@@ -50,7 +50,7 @@ TEST_F(LearnCheck, AWrongCheckMarksEveryWrongTileOnceAndOffersAHint) {
   ASSERT_NO_FATAL_FAILURE(solveButSwapFirstTwo());  // tiles 2 and 4 on each other's slots
   h.audio().clearCalls();
   check();
-  EXPECT_EQ(played("button.mp3"), 1);
+  EXPECT_EQ(h.plays("button.mp3"), 1);
   EXPECT_FLOAT_EQ(screen()->tickButton()->scaleX(), 0);
   EXPECT_TRUE(markOf(screen(), 2)->isVisible());
   EXPECT_TRUE(markOf(screen(), 4)->isVisible());
@@ -98,7 +98,7 @@ TEST_F(LearnCheck, TheCheckJudgesTheRecordWhileATileIsStillMoving) {
   // A solved board takes no second check and its pending touch-on is cancelled.
   h.audio().clearCalls();
   screen()->Right_Action();
-  EXPECT_EQ(played("button.mp3"), 0);
+  EXPECT_EQ(h.plays("button.mp3"), 0);
   h.advance(0.5);
   EXPECT_FALSE(screen()->isTouchEnabled());
   h.drag(tileOf(screen(), blanks[0]), {600, 300}, 0.2);

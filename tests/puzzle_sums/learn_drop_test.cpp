@@ -26,8 +26,8 @@ TEST_F(LearnDrop, ATileDroppedOnAFreeSlotLiesExactlyThere) {
   dropOn(4, 10, {14, -9});  // released off centre
   EXPECT_EQ(slotOfTile(screen(), 4), 10);
   expectAt(tileOf(screen(), 4), slotAt(10));
-  EXPECT_EQ(played("tap.mp3"), 1);
-  EXPECT_EQ(played("sparkle.mp3"), 1);
+  EXPECT_EQ(h.plays("tap.mp3"), 1);
+  EXPECT_EQ(h.plays("sparkle.mp3"), 1);
   EXPECT_FALSE(screen()->tickMenu()->isEnabled());
 }
 
@@ -37,7 +37,7 @@ TEST_F(LearnDrop, ATileBackOnItsOwnSlotLandsThereAgain) {
   dropOn(0, 0, {-10, 10});
   EXPECT_EQ(slotOfTile(screen(), 0), 0);
   expectAt(tileOf(screen(), 0), slotAt(0));
-  EXPECT_EQ(played("sparkle.mp3"), 1);
+  EXPECT_EQ(h.plays("sparkle.mp3"), 1);
 }
 
 TEST_F(LearnDrop, ATrayTileOnAnOccupiedSlotSendsTheOccupantHome) {
@@ -65,7 +65,7 @@ TEST_F(LearnDrop, ATileDroppedOnNothingGoesHomeAndFreesItsSlot) {
   dropAt(14, {600, 300});
   EXPECT_EQ(slotOfTile(screen(), 14), std::nullopt);
   expectAt(tileOf(screen(), 14), homeOf(14));
-  EXPECT_EQ(played("sparkle.mp3"), 0);
+  EXPECT_EQ(h.plays("sparkle.mp3"), 0);
   // The freed slot takes another tile.
   dropOn(0, 0);
   EXPECT_EQ(slotOfTile(screen(), 0), 0);

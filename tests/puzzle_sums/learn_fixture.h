@@ -16,6 +16,7 @@
 #include "harness.h"
 #include "puzzle_sums/board_geometry.h"
 #include "puzzle_sums/subtract_learn.h"
+#include "scene_queries.h"
 
 namespace subtract_test {
 
@@ -104,21 +105,11 @@ struct LearnFixture : ::testing::Test {
 
   void check() { h.tap(board()->tickButton()); }
 
-  int played(const std::string& file) const {
-    const std::vector<std::string> effects = h.audio().effectsPlayed();
-    return static_cast<int>(std::count(effects.begin(), effects.end(), file));
-  }
-
   bool lockOpen(int lock) const { return h.settings().getBool(keys::levelLock(kDoruduRedi, lock)); }
   int bestStars(int level) const { return h.settings().getInt(keys::levelBestStars(kDoruduRedi, kLearning, level)); }
 };
 
-template <class T>
-T* childOf(const eng::Node* parent) {
-  for (const auto& child : parent->children())
-    if (auto* found = dynamic_cast<T*>(child.get())) return found;
-  return nullptr;
-}
+using test::childOf;
 
 inline void expectAt(const eng::Node* node, eng::Vec2 p, const char* what = "") {
   EXPECT_FLOAT_EQ(node->position().x, p.x) << what;

@@ -132,5 +132,5 @@ TEST_F(PlaySeries, ADoubleTickAfterASolveChangesNothing) {
   h.advance(0.5);
   EXPECT_EQ(RunState(h.settings()).level(), level);
   EXPECT_FALSE(play()->isTouchEnabled()) << "the drop's touch-on was cancelled";
-  EXPECT_EQ(played("button.mp3"), 1);
+  EXPECT_EQ(h.plays("button.mp3"), 1);
 }

@@ -54,12 +54,12 @@ TEST_P(Timelines, ShapesPopTheIntroBouncesAndTouchComesOnAtTheStagesTime) {
   at(0.45);
   EXPECT_FLOAT_EQ(board->targetBoard()->scaleY(), 0);
   at(1.3);
-  EXPECT_EQ(played("Button Blink 01.mp3"), c.shapeBlinks);
+  EXPECT_EQ(h.plays("Button Blink 01.mp3"), c.shapeBlinks);
   EXPECT_FLOAT_EQ(board->targetBoard()->scaleY(), 1);
   EXPECT_FLOAT_EQ(board->tickButton()->scaleY(), 0.5f);  // half way through its unroll
-  EXPECT_EQ(played("Button Blink 02.mp3"), 0);
+  EXPECT_EQ(h.plays("Button Blink 02.mp3"), 0);
   at(1.5 + 0.7 * (c.introBlinks - 1) + 0.05);
-  EXPECT_EQ(played("Button Blink 02.mp3"), c.introBlinks);
+  EXPECT_EQ(h.plays("Button Blink 02.mp3"), c.introBlinks);
   EXPECT_FLOAT_EQ(board->tickButton()->scaleY(), 1);
 
   at(c.touchOn - 1.0 / 60);
@@ -69,8 +69,8 @@ TEST_P(Timelines, ShapesPopTheIntroBouncesAndTouchComesOnAtTheStagesTime) {
   EXPECT_TRUE(board->isTouchEnabled());
   EXPECT_EQ(board->touchOnSteps, 1);
   at(c.touchOn + 8);
-  EXPECT_EQ(played("Button Blink 01.mp3"), c.shapeBlinks);
-  EXPECT_EQ(played("Button Blink 02.mp3"), c.introBlinks);
+  EXPECT_EQ(h.plays("Button Blink 01.mp3"), c.shapeBlinks);
+  EXPECT_EQ(h.plays("Button Blink 02.mp3"), c.introBlinks);
   // Every used slot and tile has bounced into view.
   for (int i = 1; i <= board->stage().slotCount(); ++i) {
     EXPECT_GT(board->numberTile(i)->scaleX(), 0.5f) << "tile " << i;

@@ -99,11 +99,6 @@ struct BoardDriver : ::testing::Test {
     }
   }
 
-  int played(const std::string& file) const {
-    const std::vector<std::string> effects = h.audio().effectsPlayed();
-    return static_cast<int>(std::count(effects.begin(), effects.end(), file));
-  }
-
   // A badge stands open when its height is up, collapsed at 0.
   static bool isOpen(const eng::Node* node) { return node->scaleY() > 0.5f; }
 };

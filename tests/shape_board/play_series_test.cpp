@@ -72,7 +72,7 @@ TEST_F(PlaySeries, ThirdWrongCheckLosesTheLevelAndTheBoardTakesNothingMore) {
   h.advance(2.5);
   EXPECT_TRUE(popup->Backdrop->isVisible());
   EXPECT_FLOAT_EQ(popup->Next_Item->scale(), 0);
-  EXPECT_EQ(played("lost it.mp3"), 1);
+  EXPECT_EQ(h.plays("lost it.mp3"), 1);
 
   // The panel's clock has stopped, and the board takes no touch, no check and no hint request.
   const int seconds = stored(keys::kTimeChallengeS);
@@ -136,10 +136,10 @@ TEST_F(PlaySeries, TheClocksStartWithTouch) {
   open<Shapes_Play>(6);  // stage 7: touch comes on after 4.5 s
   h.advanceTicks(eng::ticksFor(4.5) - 1);
   EXPECT_FALSE(play()->isTouchEnabled());
-  EXPECT_EQ(played("timer.mp3"), 0);
+  EXPECT_EQ(h.plays("timer.mp3"), 0);
   h.advanceTicks(1);
   EXPECT_TRUE(play()->isTouchEnabled());
-  EXPECT_EQ(played("timer.mp3"), 1);
+  EXPECT_EQ(h.plays("timer.mp3"), 1);
   EXPECT_EQ(startVoices(), 0);
   h.advance(3.0);
   // The panel's clock counts on from the keys; the level clock from 0:00.

@@ -14,12 +14,15 @@
 #include "frame/run_state.h"
 #include "frame/settings_keys.h"
 #include "frame/voice_tables.h"
+#include "scene_queries.h"
 #include "shape_board/group_sums.h"
 #include "shape_board/shape_series_level.h"
 #include "shape_board/shapes_play.h"
 #include "shape_board/shapes_stage_1.h"
 
 namespace shape_test {
+
+using test::childOf;
 
 constexpr int kShapeSums = 1;
 constexpr int kLearning = 1;
@@ -161,17 +164,10 @@ struct SeriesFixture : BoardDriver {
 
   int voicesPlayed(const voices::Table& table) const {
     int count = 0;
-    for (size_t i = 0; i < table.size; ++i) count += played(table.lines[i]);
+    for (size_t i = 0; i < table.size; ++i) count += h.plays(table.lines[i]);
     return count;
   }
   int startVoices() const { return voicesPlayed(voices::kStartup); }
-
-  template <class T>
-  static T* childOf(const eng::Node* parent) {
-    for (const auto& child : parent->children())
-      if (auto* found = dynamic_cast<T*>(child.get())) return found;
-    return nullptr;
-  }
 };
 
 }  // namespace shape_test

@@ -239,5 +239,5 @@ TEST_F(Lightning, ALeftoverHintRequestIsClearedAndShowsNothing) {
   EXPECT_FALSE(run().hintRequested());
   EXPECT_FALSE(isOpen(driven()->shortHintBubble()));
   EXPECT_FALSE(isOpen(driven()->equationHintBubble()));
-  EXPECT_EQ(played("tap.mp3"), 0);
+  EXPECT_EQ(h.plays("tap.mp3"), 0);
 }

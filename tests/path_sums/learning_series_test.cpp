@@ -18,8 +18,7 @@ constexpr int kZuzaViva = 2;
 constexpr int kLearning = 1;
 
 struct LearningSeries : PathFixture {
-  bool lockOpen(int lock) const { return h.settings().getBool(keys::levelLock(kZuzaViva, lock)); }
-  int bestStars(int level) const { return h.settings().getInt(keys::levelBestStars(kZuzaViva, kLearning, level)); }
+  int bestStars(int level) const { return BoardDriver::bestStars(kLearning, level); }
 
   // The popup of the level just ended, once it has swung in and its buttons can be hit.
   CompleteScreen* unfoldedPopup() {

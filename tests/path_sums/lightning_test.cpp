@@ -30,7 +30,7 @@ struct Lightning : PathFixture {
   }
   int clock() const { return RunState(h.settings()).totalSeconds(); }
   int counter() const { return board()->stopwatchMinutes() * 60 + board()->stopwatchSeconds(); }
-  int bestStars() const { return h.settings().getInt(keys::runBestStars(kZuzaViva, kLightning)); }
+  int bestStars() const { return runBestStars(kLightning); }
   int popups() const { return static_cast<int>(childrenOf<LevelCompleted_LightingChallenge>(h.layer()).size()); }
   LevelCompleted_LightingChallenge* popup() const { return childOf<LevelCompleted_LightingChallenge>(h.layer()); }
 };

@@ -29,8 +29,7 @@ struct PlaySeries : PathFixture {
     ASSERT_NE(play(), nullptr);
     popIn();
   }
-  bool lockOpen(int lock) const { return h.settings().getBool(keys::levelLock(kZuzaViva, lock)); }
-  int bestStars(int level) const { return h.settings().getInt(keys::levelBestStars(kZuzaViva, kPlay, level)); }
+  int bestStars(int level) const { return BoardDriver::bestStars(kPlay, level); }
   int counter() const { return board()->stopwatchMinutes() * 60 + board()->stopwatchSeconds(); }
   int panelClock() const { return RunState(h.settings()).totalSeconds(); }
   int hearts() const { return RunState(h.settings()).hearts(); }

@@ -31,7 +31,6 @@ struct TimeChallenge : PathFixture {
   int clock() const { return RunState(h.settings()).totalSeconds(); }
   int counter() const { return board()->stopwatchMinutes() * 60 + board()->stopwatchSeconds(); }
   int bestTotal() const { return h.settings().getInt(keys::runBestStars(kZuzaViva, kTimeChallenge)); }
-  bool lockOpen(int lock) const { return h.settings().getBool(keys::levelLock(kZuzaViva, lock)); }
 };
 
 }  // namespace

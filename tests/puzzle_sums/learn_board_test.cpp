@@ -163,6 +163,6 @@ TEST_F(LearnBoard, BackKeyLeavesForTheModeMenuAtAnyTime) {
   h.back();
   h.advance(0.1);
   EXPECT_NE(dynamic_cast<LevelScreen_2*>(h.layer()), nullptr);
-  EXPECT_EQ(bestStars(3), 0);
+  EXPECT_EQ(bestStars(kLearning, 3), 0);
   EXPECT_FALSE(lockOpen(4));
 }

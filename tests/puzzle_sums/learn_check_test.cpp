@@ -133,7 +133,7 @@ TEST_F(LearnCheck, ARightCheckEndsTheLevel) {
   EXPECT_EQ(Pass_View_No, 4);
   EXPECT_EQ(popup->Minutes_Label->string(), "0 :");
   EXPECT_EQ(popup->Seconds_Label->string(), (seconds <= 9 ? "0" : "") + std::to_string(seconds));
-  EXPECT_EQ(bestStars(3), 3);
+  EXPECT_EQ(bestStars(kLearning, 3), 3);
   EXPECT_TRUE(lockOpen(4));
   EXPECT_FALSE(h.settings().hasUnflushedChanges());
 }
@@ -152,5 +152,5 @@ TEST_F(LearnCheck, WrongChecksCostStarsAndTheBestIsNeverLowered) {
   check();
   ASSERT_TRUE(screen()->isClosed());
   EXPECT_EQ(CS->Stars, 1);
-  EXPECT_EQ(bestStars(3), 3);
+  EXPECT_EQ(bestStars(kLearning, 3), 3);
 }

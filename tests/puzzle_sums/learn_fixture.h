@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "board_driver.h"
 #include "eng/director.h"
 #include "frame/complete_screen.h"
 #include "frame/game_state.h"
@@ -41,16 +42,17 @@ inline std::optional<int> slotOfTile(const SubtractBoard* b, int cell) {
 
 // A Dorudu Redi board in the harness (a learning level unless a test opens another mode), driven as a child plays it.
 // The popups and the back key replace the scene, so the fixture always drives the screen that runs now.
-struct LearnFixture : ::testing::Test {
-  test::Harness h;
+struct LearnFixture : test::BoardDriver<SubtractBoard> {
+  // The tile shows 70 left of and 10 above the finger.
+  LearnFixture() : BoardDriver(Game::DoruduRedi, {{-70, 10}, 0.25, {}, 0.3}) {}
 
   void SetUp() override {
-    game_state::reset();
+    BoardDriver::SetUp();
     RunState(h.settings()).startNewRun();
   }
 
   // The board that runs now, of whichever mode, and the learning screen when it is one.
-  SubtractBoard* board() const { return dynamic_cast<SubtractBoard*>(h.layer()); }
+  SubtractBoard* board() const { return driven(); }
   Subtract_Learn* screen() const { return dynamic_cast<Subtract_Learn*>(h.layer()); }
 
   // Opens the level as the grid does (Pass_View_No n) and waits until touch comes on at 7.0 s.
@@ -67,22 +69,12 @@ struct LearnFixture : ::testing::Test {
 
   static eng::Vec2 design(const eng::Node* node) { return test::Harness::centerOf(node); }
 
-  // Where to let go so that the tile, which shows 70 left of and 10 above the finger, covers the slot.
+  // The drags of these tests take the cells of the puzzle: the tile of cell k onto the slot of cell j.
   eng::Vec2 releaseOver(int slot, eng::Vec2 offCentre = {}) const {
-    const eng::Vec2 c = design(slotOf(board(), slot));
-    return {c.x + 70 + offCentre.x, c.y - 10 + offCentre.y};
+    return BoardDriver::releaseOver(slot + 1, offCentre);
   }
-
-  // A quick drag of tile k onto slot j, then the touch lock and the moves waited out.
-  void dropOn(int tile, int slot, eng::Vec2 offCentre = {}) {
-    h.drag(tileOf(board(), tile), releaseOver(slot, offCentre), 0.25);
-    settle();
-  }
-  void dropAt(int tile, eng::Vec2 where) {
-    h.drag(tileOf(board(), tile), where, 0.25);
-    settle();
-  }
-  void settle() { h.advance(0.3); }
+  void dropOn(int tile, int slot, eng::Vec2 offCentre = {}) { BoardDriver::dropOn(tile + 1, slot + 1, offCentre); }
+  void dropAt(int tile, eng::Vec2 where) { BoardDriver::dropAt(tile + 1, where); }
 
   // Every tile of the puzzle onto its own slot, each released a little off centre.
   void solve() {
@@ -102,11 +94,6 @@ struct LearnFixture : ::testing::Test {
       ASSERT_EQ(slotOfTile(board(), blanks[n]), slot);
     }
   }
-
-  void check() { h.tap(board()->tickButton()); }
-
-  bool lockOpen(int lock) const { return h.settings().getBool(keys::levelLock(kDoruduRedi, lock)); }
-  int bestStars(int level) const { return h.settings().getInt(keys::levelBestStars(kDoruduRedi, kLearning, level)); }
 };
 
 using test::childOf;

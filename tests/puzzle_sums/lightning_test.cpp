@@ -30,7 +30,7 @@ struct Lightning : LearnFixture {
       count += dynamic_cast<LevelCompleted_LightingChallenge*>(child.get()) != nullptr;
     return count;
   }
-  int best() const { return h.settings().getInt(keys::runBestStars(kDoruduRedi, 4)); }
+  int best() const { return runBestStars(number(Mode::Lightning)); }
   // A full board, wrong: the first two tiles on each other's slots.
   void wrongCheck() {
     ASSERT_NO_FATAL_FAILURE(solveButSwapFirstTwo());

@@ -30,14 +30,13 @@ constexpr int kPlay = 3;
 
 // A level of a Shape Sums series in the harness. The popups and the back key replace the scene, so the
 // fixture always drives the level that runs now.
-struct SeriesFixture : BoardDriver {
+struct SeriesFixture : ShapeDriver {
   // The run keys as the mode menu leaves them for every mode it opens.
   void SetUp() override {
-    BoardDriver::SetUp();
+    ShapeDriver::SetUp();
     RunState(h.settings()).startNewRun();
   }
 
-  ShapeBoard* driven() const override { return dynamic_cast<ShapeBoard*>(h.layer()); }
   ShapeSeriesLevel* level() const { return dynamic_cast<ShapeSeriesLevel*>(h.layer()); }
   template <class Level>
   Level* running() const {
@@ -85,8 +84,6 @@ struct SeriesFixture : BoardDriver {
     });
     return wrong;
   }
-
-  void check() { h.tap(driven()->tickButton()); }
 
   // Checks the full wrong board once more: a tap on a placed tile drops it back into its slot, which turns
   // the tick button on again.
@@ -156,10 +153,6 @@ struct SeriesFixture : BoardDriver {
     h.advance(1.0);
   }
 
-  bool lockOpen(int lock) const { return h.settings().getBool(keys::levelLock(kShapeSums, lock)); }
-  int bestStars(int series, int level) const {
-    return h.settings().getInt(keys::levelBestStars(kShapeSums, series, level));
-  }
   int stored(const char* key) const { return h.settings().getInt(key); }
 
   int voicesPlayed(const voices::Table& table) const {

@@ -18,7 +18,7 @@ struct ChallengeFixture : SeriesFixture {
     Which_HelpScreen_Selected = mode;
     IsTimeChallengeFirstTime = 1;
     IsLightingChallengeFirstTime = 1;
-    quickDrags = true;
+    dragQuickly();
   }
 
   // The board's right check after `wrongChecks` wrong ones, with the level stopwatch at m:ss or later.

@@ -28,7 +28,7 @@ struct Lightning : ChallengeFixture {
   }
 
   Shapes_Lightning_Challenge* board() const { return running<Shapes_Lightning_Challenge>(); }
-  int best() const { return stored(keys::runBestStars(kShapeSums, kLightning).c_str()); }
+  int best() const { return runBestStars(kLightning); }
   void storeBest(int stars) { h.settings().setInt(keys::runBestStars(kShapeSums, kLightning), stars); }
   RunState run() const { return RunState(h.settings()); }
 

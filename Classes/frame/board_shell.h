@@ -37,7 +37,6 @@ class BoardShell {
   struct TickLook {
     const char* offImage;
     bool switchesItem = false;       // the item takes the switch (else its menu)
-    bool imagesFade = false;         // its images take the opacity with it
     bool pulses = false;             // off stops it at rest size, on pulses it
     bool closeOnlySwitches = false;  // Close_Board only switches it off and leaves its look
   };
@@ -143,7 +142,6 @@ class BoardShell {
   void stopwatchTick();
   void setTickImages(const char* image);
   void setTickSwitch(bool on);
-  void setTickOpacity(std::uint8_t opacity);
 
   eng::Layer& layer_;
   Style style_;

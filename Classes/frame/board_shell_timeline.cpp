@@ -67,13 +67,13 @@ void BoardShell::tickOff() {
   }
   setTickImages(style_.tick.offImage);
   setTickSwitch(false);
-  setTickOpacity(kTickOffOpacity);
+  tickButton_->setOpacity(kTickOffOpacity);  // its images with it
 }
 
 void BoardShell::tickOn() {
   if (closed_) return;
   setTickImages(kTickOnImage);
-  setTickOpacity(255);
+  tickButton_->setOpacity(255);
   if (style_.tick.pulses) {
     tickButton_->stopAllActions();
     tickButton_->runAction(
@@ -94,11 +94,4 @@ void BoardShell::setTickSwitch(bool on) {
   } else {
     tickMenu_->setEnabled(on);
   }
-}
-
-void BoardShell::setTickOpacity(std::uint8_t opacity) {
-  tickButton_->setOpacity(opacity);
-  if (!style_.tick.imagesFade) return;
-  tickButton_->normalImage()->setOpacity(opacity);
-  tickButton_->selectedImage()->setOpacity(opacity);
 }

@@ -41,6 +41,12 @@ LevelCompleted_TimeChallenge* RunFrame::endTimeChallenge(int stars, int levels) 
   return run_results::endTimeChallenge(*owner_, run_.game, stars, levels, drawOrders(run_.game).timeChallengeResult);
 }
 
+LevelCompleted_TimeChallenge* RunFrame::endTimeChallengeOnKeys(int lastBoardStarsInFlight, int levels) {
+  const int total = RunState().stars() + lastBoardStarsInFlight;
+  if (lastBoardStarsInFlight > 0) panel_->Star_Inc_Action(lastBoardStarsInFlight);
+  return endTimeChallenge(total, levels);
+}
+
 void RunFrame::backKey() const { leaveToModeMenu(*owner_); }
 
 bool startPanelClock(const BoardShell& board, LeftPanel& panel, ClockStart start) {

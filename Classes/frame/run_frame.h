@@ -44,6 +44,9 @@ class RunFrame {
   // A time challenge's end with the run's stars: the panel closed, the play series opened, the best total
   // kept and the time-challenge popup over the owner. Null when the popup cannot be built.
   LevelCompleted_TimeChallenge* endTimeChallenge(int stars, int levels);
+  // The same with the stars of the run keys: those landed and the last board's, which are taken into the
+  // total and fly to the counter now (none when they have landed already).
+  LevelCompleted_TimeChallenge* endTimeChallengeOnKeys(int lastBoardStarsInFlight, int levels);
   bool isOver() const { return over_; }
 
   // Stops every sound and opens the mode menu at once.

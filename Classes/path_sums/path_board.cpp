@@ -25,7 +25,7 @@ constexpr int kBlinkTwo = 2;
 // The second bounce of tiles 1..4.
 constexpr float kSecondBounce[4] = {1.5f, 1.9f, 1.7f, 2.0f};
 // The tick button pulses while it is on; a tile sent home keeps its size.
-const BoardShell::Style kShellStyle{{kTickOffImage, true, false, true}, false};
+const BoardShell::Style kShellStyle{{kTickOffImage, true, true}, false};
 
 // Centre across, at H / divisor of the parent's content height H.
 Vec2 innerPoint(const Node* parent, float divisor) {

@@ -50,5 +50,5 @@ void Path_Stage_2::Navigate() {
 void Path_Stage_2::End_Run() {
   Path_Stage_2_Completed = 0;
   // Every star of the last board has landed by now.
-  runFrame().endTimeChallenge(RunState().stars(), kRounds);
+  runFrame().endTimeChallengeOnKeys(0, kRounds);
 }

@@ -38,7 +38,7 @@ Ref<BitmapLabel> digitLabel(const char* text) {
 
 // The tick button pulses while it is on and only switches off as the board closes; a check that loses the
 // level does not count.
-SubtractBoard::SubtractBoard() : BoardShell(*this, {{kTickOffImage, false, false, true, true}, true, false}) {}
+SubtractBoard::SubtractBoard() : BoardShell(*this, {{kTickOffImage, false, true, true}, true, false}) {}
 
 bool SubtractBoard::Build_Board(const SubtractBoardMode& mode, const subtract_rules::Puzzle* puzzle) {
   setOccupancy(tile_drop::Occupancy(kCells));

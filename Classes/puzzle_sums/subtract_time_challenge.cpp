@@ -55,10 +55,7 @@ void Subtract_TimeChallenge::onRightCheck() {
 
 void Subtract_TimeChallenge::End_Run(int stars) {
   // The first two puzzles' stars have landed; this one's land after the total is taken.
-  const RunState run;
-  const int total = run.stars() + stars;
-  sidePanel()->Star_Inc_Action(stars);
-  runFrame().endTimeChallenge(total, kPuzzles);
+  runFrame().endTimeChallengeOnKeys(stars, kPuzzles);
 }
 
 void Subtract_TimeChallenge::Navigate() {

@@ -41,7 +41,7 @@ Ref<Label> bubbleLabel(const char* text, float scaleX) {
 
 namespace {
 
-const BoardShell::Style kShellStyle{{"button_correct_disabled.png", false, true}};
+const BoardShell::Style kShellStyle{{"button_correct_disabled.png"}};
 
 }  // namespace
 

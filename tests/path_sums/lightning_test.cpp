@@ -37,6 +37,15 @@ struct Lightning : PathFixture {
 
 }  // namespace
 
+TEST_F(Lightning, TheNextBoardIsAskedForFiveSecondsAfterASolve) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  h.advance(3.1);
+  ASSERT_NO_FATAL_FAILURE(solve());
+  check();
+  ASSERT_TRUE(board()->isClosed());
+  expectNextScreenAfter(5.0);
+}
+
 TEST_F(Lightning, ARunEndsAtZeroWithItsPopupOnce) {
   h.settings().setInt(keys::runBestStars(kZuzaViva, kLightning), 2);
   h.run(Path_Stage_4::scene());

@@ -51,6 +51,14 @@ TEST_F(Lightning, PuzzlesComeFromTheHistoryWithoutRepeats) {
   EXPECT_EQ(Sub_Lightning_View, LightningHistory{}) << "emptied once all twenty were shown";
 }
 
+TEST_F(Lightning, TheNextPuzzleIsAskedForFiveSecondsAfterASolve) {
+  ASSERT_NO_FATAL_FAILURE(start(1, 0));
+  ASSERT_NO_FATAL_FAILURE(solve());
+  check();
+  ASSERT_TRUE(run()->isClosed());
+  expectNextScreenAfter(5.0);
+}
+
 TEST_F(Lightning, ASolveStopsTheClockFliesTheStarsAndTheNextPuzzleFollows) {
   ASSERT_NO_FATAL_FAILURE(start(1, 0));
   EXPECT_EQ(Sub_Lightning_LeftPanel->PanelType, LeftPanel::Panel_Lightning);

@@ -102,6 +102,28 @@ TEST_F(PlaySeries, EveryWrongCheckCostsAHeartAndTheThirdLosesTheLevel) {
   EXPECT_FALSE(lockOpen(9));
 }
 
+// The lost page's Replay plays the lost level again, with its hearts back.
+TEST_F(PlaySeries, ReplayAfterALostLevelPlaysThatLevelAgain) {
+  ASSERT_NO_FATAL_FAILURE(openPlay(2));
+  ASSERT_NO_FATAL_FAILURE(solveButSwapFirstTwo());
+  for (int wrong = 1; wrong <= 3; ++wrong) {
+    check();
+    if (wrong == 3) break;
+    h.tap(tileOf(play(), play()->puzzle()->blanks().back()));
+    settle();
+  }
+  ASSERT_TRUE(play()->isClosed());
+  h.advance(1.6);
+  ASSERT_TRUE(CS_Play->Opened);
+  ASSERT_EQ(CS_Play->Stars, 0);
+  h.tap(CS_Play->Replay_Item);
+  h.advance(1.2);
+  ASSERT_NE(play(), nullptr);
+  EXPECT_EQ(play()->level(), 2);
+  EXPECT_EQ(play()->puzzle()->number, 8);
+  EXPECT_EQ(hearts(), 3);
+}
+
 TEST_F(PlaySeries, AReplaceFiresItsFlowerOnTheSlotAndTheTileSentHomeIsThereAtOnce) {
   ASSERT_NO_FATAL_FAILURE(openPlay(1));  // puzzle 7: blanks 1, 4, 11, 12
   dropOn(1, 4);

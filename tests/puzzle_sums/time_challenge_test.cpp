@@ -48,6 +48,7 @@ struct TimeChallenge : LearnFixture {
 }  // namespace
 
 TEST_F(TimeChallenge, ARunOfThreePuzzlesEndsInItsPopup) {
+  IsTimeChallengeFirstTime = 1;  // the intro page has been seen: the popup shows the run
   h.settings().setInt(keys::runBestStars(kDoruduRedi, 2), 8);
   ASSERT_NO_FATAL_FAILURE(start());
   std::set<int> puzzles;
@@ -74,6 +75,7 @@ TEST_F(TimeChallenge, ARunOfThreePuzzlesEndsInItsPopup) {
   h.advance(4.0);  // the last stars land
   LevelCompleted_TimeChallenge* popup = childOf<LevelCompleted_TimeChallenge>(screen2());
   ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Stars_Label->string(), "8/9") << "the total with the last puzzle's stars";
   EXPECT_EQ(RunState(h.settings()).stars(), 8);
   EXPECT_EQ(h.settings().getInt(keys::runBestStars(kDoruduRedi, 2)), 8);
   EXPECT_TRUE(lockOpen(8));

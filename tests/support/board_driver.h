@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "eng/director.h"
 #include "frame/game_mode.h"
 #include "frame/game_state.h"
 #include "frame/settings_keys.h"
@@ -47,7 +48,18 @@ struct BoardDriver : ::testing::Test {
     settle();
   }
   void settle() { h.advance(drags.settle); }
+  // A tap on the tick button: the check comes with the release, on the tap's last tick.
   void check() { h.tap(driven()->tickButton()); }
+  // The next screen (a run's next board) starts fading in exactly `seconds` after the check just tapped; until
+  // then this one runs.
+  void expectNextScreenAfter(double seconds) {
+    Board* now = driven();
+    h.advanceTicks(eng::ticksFor(seconds) - 1);
+    EXPECT_EQ(driven(), now);
+    EXPECT_FALSE(eng::director().isFading()) << "not before its time";
+    h.advanceTicks(1);
+    EXPECT_TRUE(eng::director().isFading()) << "at its time";
+  }
 
   bool lockOpen(int lock) const { return h.settings().getBool(keys::levelLock(number(game), lock)); }
   int bestStars(int mode, int level) const {

@@ -16,14 +16,6 @@
 // earned and a praise, or the lost state when the run's hearts are gone; Level, Replay and Next leave it.
 class CompleteScreen : public TouchNotingLayer {
  public:
-  // Drawing orders of the popup over its puzzle scene, by game.
-  static constexpr int kShapeSumsZ = 1410065408;
-  static constexpr int kZuzaVivaZ = 1000;
-  static constexpr int kDoruduRediZ = 500;
-  // Drawing orders of the set-completed popup that Next adds beside this one after a series' last level.
-  static constexpr int kSetCompletedShapeSumsZ = 200000000;
-  static constexpr int kSetCompletedZ = 2000000;
-
   // Nothing when the build fails.
   static eng::Ref<CompleteScreen> create();
   // Creates a popup and adds it to `screen` at `z`; null, and nothing added, when the build fails.

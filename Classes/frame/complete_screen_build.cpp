@@ -8,6 +8,7 @@
 #include "frame/game_state.h"
 #include "frame/layout.h"
 #include "frame/node_building.h"
+#include "frame/off_screen.h"
 #include "frame/text_format.h"
 
 using namespace eng;
@@ -16,7 +17,6 @@ namespace {
 
 constexpr char kFont[] = "font.fnt";
 constexpr char kFirstPraise[] = "Great Job";
-constexpr float kParked = 1000000;
 constexpr double kBlinkEvery = 3.0;
 constexpr double kBlinkFrame = 0.1;
 
@@ -64,7 +64,7 @@ bool CompleteScreen::init() {
   Sparkle = nodes::adopt(Panel_Layer, ParticleSystem::create("CS_small_Star.plist"), 10);
   if (!Sparkle) return false;
   Sparkle->setScale(POSX, POSY);
-  Sparkle->setPosition(kParked, kParked);
+  Sparkle->setPosition(off_screen::kFarther);
   Sparkle->stopSystem();
 
   Big_Heart = addSprite(Panel_Layer, "heart_big.png", 10);

@@ -4,6 +4,7 @@
 #include "eng/log.h"
 #include "frame/button_sound.h"
 #include "frame/complete_screen.h"
+#include "frame/draw_orders.h"
 #include "frame/final_levels_to_open_game.h"
 #include "frame/game_state.h"
 #include "frame/layout.h"
@@ -94,15 +95,16 @@ void CompleteScreen::Navigation() {
     director().replaceScene(series->scene(), kFade);
     return;
   }
+  const int z = drawOrders(series->game).setCompleted;
   switch (handoverOf(*series)) {
     case Handover::RemoveThis:
-      if (Hand_Over_To_Set_Completed(kSetCompletedShapeSumsZ)) removeFromParent();
+      if (Hand_Over_To_Set_Completed(z)) removeFromParent();
       break;
     case Handover::StopStars:
       Stop_Stars();
-      Hand_Over_To_Set_Completed(kSetCompletedZ);
+      Hand_Over_To_Set_Completed(z);
       break;
-    case Handover::KeepStars: Hand_Over_To_Set_Completed(kSetCompletedZ); break;
+    case Handover::KeepStars: Hand_Over_To_Set_Completed(z); break;
   }
 }
 

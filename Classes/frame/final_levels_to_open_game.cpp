@@ -6,6 +6,7 @@
 #include "eng/director.h"
 #include "eng/log.h"
 #include "frame/button_sound.h"
+#include "frame/design_units.h"
 #include "frame/game_mode.h"
 #include "frame/game_state.h"
 #include "frame/layout.h"
@@ -93,7 +94,7 @@ bool FinalLevelsToOpenGame::Build_Total() {
   Ref<Label> total = Label::create("", kFont, kTotalFontSize);
   if (!panel || !total) return false;
   panel->setScale(POSX, POSY);
-  panel->setPosition(menu_screen::scaled(kTotalPanelAt));
+  panel->setPosition(design_units::designPoint(kTotalPanelAt));
   addChild(panel, 0);
   const Size size = panel->contentSize();
   total->setPosition(size.width / 2 + 20, size.height / 2);
@@ -123,7 +124,7 @@ bool FinalLevelsToOpenGame::Build_Level(int game, int series, int level) {
   const int i = level - 1;
   button->setScale(POSSCALE);
   button->setTag(level);
-  Menu* menu = nodes::addAlone(this, button, menu_screen::scaled(levelPosition(series, level)));
+  Menu* menu = nodes::addAlone(this, button, design_units::designPoint(levelPosition(series, level)));
   if (!menu) return false;
 
   const Size buttonSize = button->contentSize();

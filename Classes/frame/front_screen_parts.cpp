@@ -9,8 +9,6 @@ using namespace eng;
 
 namespace front {
 
-Vec2 at(float x, float y) { return {x * POSX, y * POSY}; }
-
 void startScreenMusic(const char* track) {
   if (sound_flag != 1) return;
   Audio& audio = director().audio();

@@ -15,9 +15,6 @@ namespace front {
 inline constexpr float kMusicVolume = 0.3f;
 inline constexpr float kEffectsVolume = 1.0f;
 
-// A design point in the window's layout units.
-eng::Vec2 at(float x, float y);
-
 // With sound on, the running track gives way to `track`, looped at the music volume; with sound off the
 // music is left as it is.
 void startScreenMusic(const char* track);

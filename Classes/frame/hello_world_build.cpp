@@ -1,6 +1,7 @@
 // The title screen's nodes and the animations they start with.
 #include "eng/action.h"
 #include "frame/demo_class.h"
+#include "frame/design_units.h"
 #include "frame/front_screen_parts.h"
 #include "frame/game_state.h"
 #include "frame/hello_world.h"
@@ -8,7 +9,7 @@
 #include "frame/node_building.h"
 
 using namespace eng;
-using front::at;
+using design_units::designPoint;
 
 namespace {
 
@@ -62,13 +63,13 @@ bool HelloWorld::init() {
 }
 
 bool HelloWorld::Build_Garden() {
-  Sprite* backdrop = front::addSprite(this, "MainScreen_bg_ipad.png", at(512, 384));
+  Sprite* backdrop = front::addSprite(this, "MainScreen_bg_ipad.png", designPoint({512, 384}));
   if (!backdrop) return false;
   backdrop->setScale(POSX, POSY);
-  Cloud_1 = front::addSprite(this, "MainScreen_Cloud.png", at(kCloudStartX, kCloudY));
-  Cloud_2 = front::addSprite(this, "MainScreen_Cloud.png", at(kCloudStartX, kCloudY));
+  Cloud_1 = front::addSprite(this, "MainScreen_Cloud.png", designPoint({kCloudStartX, kCloudY}));
+  Cloud_2 = front::addSprite(this, "MainScreen_Cloud.png", designPoint({kCloudStartX, kCloudY}));
   if (!Cloud_1 || !Cloud_2) return false;
-  Vec2 across = at(kCloudStartX + kCloudTravel, kCloudY);
+  Vec2 across = designPoint({kCloudStartX + kCloudTravel, kCloudY});
   Cloud_1->runAction(repeatForever(
       sequence({delay(1.0), moveTo(kCloudCrossing, across), callFunc([this] { setCloud1InitialPosition(); })})));
   Cloud_2->runAction(repeatForever(
@@ -77,21 +78,21 @@ bool HelloWorld::Build_Garden() {
 }
 
 bool HelloWorld::Build_Title() {
-  Title = front::addSprite(this, "Title_English.png", at(kTitleX, kTitleY), kTitleZ);
+  Title = front::addSprite(this, "Title_English.png", designPoint({kTitleX, kTitleY}), kTitleZ);
   if (!Title) return false;
   Title->runAction(repeatForever(sequence({delay(3.0), scaleTo(1.0, 1.05f * POSSCALE), scaleTo(1.0, POSSCALE)})));
-  Title->setPosition(at(kTitleX, kTitleY - kTitleDrop));
+  Title->setPosition(designPoint({kTitleX, kTitleY - kTitleDrop}));
   ActionRef flip = sequence({scaleStep(0.3, 1, 0), scaleStep(0.3, 1, -1), scaleStep(0.3, 1, 0), scaleStep(0.3, 1, 1)});
-  Title->runAction(spawn({easeOut(moveTo(1.5, at(kTitleX, kTitleY)), 1.0), flip}));
+  Title->runAction(spawn({easeOut(moveTo(1.5, designPoint({kTitleX, kTitleY})), 1.0), flip}));
   Title_Busy = true;
   scheduleOnce(&HelloWorld::EnableTitleFlag, kTitleEntry);
 
   for (Vec2 apple : kApples) {
-    Sprite* sprite = front::addSprite(this, "MainScreen_Apple.png", at(apple.x, apple.y));
+    Sprite* sprite = front::addSprite(this, "MainScreen_Apple.png", designPoint({apple.x, apple.y}));
     if (!sprite) return false;
     sprite->setScale(POSSCALE);
   }
-  Wheat_Plant = front::addSprite(this, "MainScreen_WeatPlant.png", at(54, -20), kGardenZ);
+  Wheat_Plant = front::addSprite(this, "MainScreen_WeatPlant.png", designPoint({54, -20}), kGardenZ);
   if (!Wheat_Plant) return false;
   Wheat_Plant->setAnchorPoint({0.6f, 0});
   Wheat_Plant->runAction(sway(1.5, 3));
@@ -99,9 +100,9 @@ bool HelloWorld::Build_Title() {
 }
 
 bool HelloWorld::Build_Symbols_And_Play() {
-  Addition_Symbol = front::addSprite(this, "MainScreen_Addition.png", at(778, 363), kGardenZ);
-  Substraction_Symbol = front::addSprite(this, "MainScreen_Substraction.png", at(855, 402), kGardenZ);
-  Play_Button = front::addSprite(this, "MainScreen_Play.png", at(472, 255));
+  Addition_Symbol = front::addSprite(this, "MainScreen_Addition.png", designPoint({778, 363}), kGardenZ);
+  Substraction_Symbol = front::addSprite(this, "MainScreen_Substraction.png", designPoint({855, 402}), kGardenZ);
+  Play_Button = front::addSprite(this, "MainScreen_Play.png", designPoint({472, 255}));
   if (!Addition_Symbol || !Substraction_Symbol || !Play_Button) return false;
   Play_Button->setScale(POSSCALE);
   Play_Button->runAction(repeatForever(
@@ -110,12 +111,12 @@ bool HelloWorld::Build_Symbols_And_Play() {
 }
 
 bool HelloWorld::Build_Buttons() {
-  Shop_Button =
-      nodes::addLoneButton(this, "Setting_Shop.png", at(665, 254), 0, [this](MenuItem*) { Call_ShopScreen(); });
-  MultiLanguage_Button = nodes::addLoneButton(this, "Setting_Multilanguage.png", at(100000, 100000), 0,
+  Shop_Button = nodes::addLoneButton(this, "Setting_Shop.png", designPoint({665, 254}), 0,
+                                     [this](MenuItem*) { Call_ShopScreen(); });
+  MultiLanguage_Button = nodes::addLoneButton(this, "Setting_Multilanguage.png", designPoint({100000, 100000}), 0,
                                               [this](MenuItem*) { Call_MultiLanguage(); });
-  Sound_Button =
-      nodes::addLoneButton(this, "MainScreen_Sound.png", at(925, 100), 0, [this](MenuItem*) { Call_Sound(); });
+  Sound_Button = nodes::addLoneButton(this, "MainScreen_Sound.png", designPoint({925, 100}), 0,
+                                      [this](MenuItem*) { Call_Sound(); });
   if (!Shop_Button || !MultiLanguage_Button || !Sound_Button) return false;
   Sound_Button->setAnchorPoint({0.5f, 0});
   Sound_Button->runAction(sway(1.5, 5));

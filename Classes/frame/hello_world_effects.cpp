@@ -1,6 +1,7 @@
 // The title screen's recurring effects: button pulses, symbol flips, cloud returns and the title shake.
 #include "eng/action.h"
 #include "eng/director.h"
+#include "frame/design_units.h"
 #include "frame/front_screen_parts.h"
 #include "frame/hello_world.h"
 #include "frame/layout.h"
@@ -37,9 +38,13 @@ void HelloWorld::Effect_Symbol_Addition() { flipAndHop(Addition_Symbol, 2.0); }
 
 void HelloWorld::Effect_Symbol_Substraction() { flipAndHop(Substraction_Symbol, 4.0); }
 
-void HelloWorld::setCloud1InitialPosition() { Cloud_1->setPosition(front::at(kCloudStartX, kCloudY)); }
+void HelloWorld::setCloud1InitialPosition() {
+  Cloud_1->setPosition(design_units::designPoint({kCloudStartX, kCloudY}));
+}
 
-void HelloWorld::setCloud2InitialPosition() { Cloud_2->setPosition(front::at(kCloudStartX, kCloud2ReturnY)); }
+void HelloWorld::setCloud2InitialPosition() {
+  Cloud_2->setPosition(design_units::designPoint({kCloudStartX, kCloud2ReturnY}));
+}
 
 void HelloWorld::EnableTitleFlag() { Title_Busy = false; }
 

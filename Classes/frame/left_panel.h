@@ -7,6 +7,7 @@
 #include "eng/layer.h"
 #include "eng/particles.h"
 #include "eng/sprite.h"
+#include "frame/game_mode.h"
 #include "frame/lightning_run_owner.h"
 
 // The column of controls and counters down the left edge of every puzzle scene: pause, help or counters,
@@ -20,7 +21,13 @@
 // takes no pause, hint or help taps: a popup opened under a result page would swallow every touch.
 class LeftPanel : public eng::Layer {
  public:
-  enum Type { Panel_Learn = 1, Panel_TimeChallenge = 2, Panel_Play = 3, Panel_Lightning = 4 };
+  // A panel's type is its mode's number.
+  enum Type {
+    Panel_Learn = number(Mode::Learning),
+    Panel_TimeChallenge = number(Mode::TimeChallenge),
+    Panel_Play = number(Mode::Play),
+    Panel_Lightning = number(Mode::Lightning),
+  };
 
   // Drawing orders of the popups the panel opens on itself.
   static constexpr int kPauseScreenZ = 10000000;

@@ -8,6 +8,7 @@
 #include "frame/layout.h"
 #include "frame/left_panel.h"
 #include "frame/node_building.h"
+#include "frame/off_screen.h"
 #include "frame/run_state.h"
 #include "frame/text_format.h"
 
@@ -20,7 +21,6 @@ constexpr double kNoPopIn = -1;
 constexpr double kPopInStep = 0.1;
 constexpr double kPauseButtonPopIn = 0.1;
 constexpr double kClockShowsAfter = 0.9;
-constexpr float kParked = 1000000;
 constexpr char kFont[] = "font.fnt";
 constexpr char kBlankButton[] = "CS_btn_Blank.png";
 constexpr char kStarIcon[] = "CS_lightning_small.png";
@@ -145,7 +145,7 @@ bool LeftPanel::init() {
 
   Ref<ParticleSystem> burst = ParticleSystem::create("CS_small_Star.plist");
   burst->setScale(POSX, POSY);
-  burst->setPosition(kParked, kParked);
+  burst->setPosition(off_screen::kFarther);
   burst->stopSystem();
   Button_Layer->addChild(burst, 10);
   Star_Burst = burst;

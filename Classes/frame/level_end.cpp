@@ -6,9 +6,11 @@
 #include "eng/director.h"
 #include "eng/log.h"
 #include "frame/complete_screen.h"
+#include "frame/draw_orders.h"
 #include "frame/left_panel.h"
 #include "frame/level_screen_2.h"
 #include "frame/menu_screen.h"
+#include "frame/off_screen.h"
 #include "frame/run_state.h"
 #include "frame/settings_keys.h"
 #include "frame/stored_numbers.h"
@@ -19,22 +21,8 @@ namespace {
 
 constexpr int kMaxStars = 3;
 
-// How a game lays out the end of a level: the drawing orders of the side panel and the result popup, and
-// where the panel goes out of sight.
-struct GameFrame {
-  int panel;
-  int popup;
-  Vec2 panelAway;
-};
-
-GameFrame frameOf(Game game) {
-  switch (game) {
-    case Game::ShapeSums: return {1000000000, CompleteScreen::kShapeSumsZ, {100000, 100000}};
-    case Game::ZuzaViva: return {0, CompleteScreen::kZuzaVivaZ, {100000, 100000}};
-    case Game::DoruduRedi: return {500, CompleteScreen::kDoruduRediZ, {1000000, 1000000}};
-  }
-  return {};
-}
+// Where a game's side panel goes out of sight.
+Vec2 panelAway(Game game) { return game == Game::DoruduRedi ? off_screen::kFarther : off_screen::kFar; }
 
 void flushOrWarn(Settings& settings) {
   if (!settings.flush()) log(LogLevel::Error, "Level end: the settings store could not be written");
@@ -45,23 +33,10 @@ void flushOrWarn(Settings& settings) {
 bool LevelEnd::build(Layer& owner) {
   owner_ = &owner;
   owner.setBackKeyEnabled(true);
-  const GameFrame frame = frameOf(series_.game);
   // The popup first: at equal drawing orders (Dorudu Redi) the panel, added later, lies above it.
-  return addPopup(owner, frame.popup) && addPanel(owner, frame.panel);
-}
-
-bool LevelEnd::addPanel(Layer& owner, int z) {
-  Ref<LeftPanel> panel = LeftPanel::create();
-  if (!panel) {
-    log(LogLevel::Error, "Level end: the side panel could not be built");
-    return false;
-  }
-  owner.addChild(panel, z);
-  panel->Which_Panel(number(series_.mode));
-  panel->setVisible(true);
-  panel_ = panel;
-  *series_.panel = panel;
-  return true;
+  if (!addPopup(owner, drawOrders(series_.game).levelResult)) return false;
+  panel_ = addSidePanel(owner, series_.game, series_.mode, series_.panel);
+  return panel_ != nullptr;
 }
 
 bool LevelEnd::addPopup(Layer& owner, int z) {
@@ -110,7 +85,7 @@ void LevelEnd::lose(const Lost& lost) {
 }
 
 void LevelEnd::parkPanel() const {
-  if (panel_) panel_->setPosition(frameOf(series_.game).panelAway);
+  if (panel_) panel_->setPosition(panelAway(series_.game));
 }
 
 void LevelEnd::showResult(int nextView, int minutes, int seconds, int stars) const {
@@ -138,6 +113,18 @@ void LevelEnd::backKey() const {
   } else {
     director().audio().stopAllEffects();
   }
+}
+
+LeftPanel* addSidePanel(Layer& owner, Game game, Mode mode, LeftPanel** kept) {
+  Ref<LeftPanel> panel = LeftPanel::create();
+  if (!panel) {
+    log(LogLevel::Error, "The side panel could not be built");
+    return nullptr;
+  }
+  owner.addChild(panel, drawOrders(game).sidePanel);
+  panel->Which_Panel(number(mode));
+  *kept = panel;
+  return panel;
 }
 
 void leaveToModeMenu(Layer& owner) {

@@ -81,7 +81,6 @@ class LevelEnd {
   void backKey() const;
 
  private:
-  bool addPanel(eng::Layer& owner, int z);
   bool addPopup(eng::Layer& owner, int z);
   // Out of sight at the game's parking point.
   void parkPanel() const;
@@ -94,6 +93,10 @@ class LevelEnd {
   LeftPanel* panel_ = nullptr;
   int stars_ = 0;
 };
+
+// Adds a side panel of the mode's type to the owner at the game's drawing order and keeps it in *kept; null,
+// and nothing added, when it cannot be built.
+LeftPanel* addSidePanel(eng::Layer& owner, Game game, Mode mode, LeftPanel** kept);
 
 // A level's back key: stops every sound and opens the mode menu at once; the owner's back key goes off once
 // the menu is on its way, so a second press does not ask for it again.

@@ -8,6 +8,7 @@
 #include "eng/log.h"
 #include "frame/button_sound.h"
 #include "frame/demo_class.h"
+#include "frame/design_units.h"
 #include "frame/front_screen_parts.h"
 #include "frame/game_state.h"
 #include "frame/hello_world.h"
@@ -20,7 +21,7 @@
 #include "frame/star_sums.h"
 
 using namespace eng;
-using front::at;
+using design_units::designPoint;
 
 namespace {
 
@@ -80,8 +81,8 @@ bool LevelScreen::init() {
   demoClass::VYXPromotion_ShowMoreButton();
   front::startScreenMusic("Glimbery Sums_Screen 2.mp3");
 
-  Sprite* background = front::addSprite(this, "LevelScreen_Bg_Ipad.png", at(512, 384));
-  Sprite* overlay = front::addSprite(this, "Transparent_Ipad.png", at(512, 384));
+  Sprite* background = front::addSprite(this, "LevelScreen_Bg_Ipad.png", designPoint({512, 384}));
+  Sprite* overlay = front::addSprite(this, "Transparent_Ipad.png", designPoint({512, 384}));
   if (!background || !overlay) return false;
   background->setScale(POSX, POSY);
   overlay->setScale(POSX, POSY);
@@ -147,9 +148,9 @@ bool LevelScreen::Build_Buttons() {
   if (!Back_Button || !MultiLanguage_Button) return false;
   Back_Button->setScale(POSSCALE);
   MultiLanguage_Button->setScale(POSSCALE);
-  dropIn(Back_Button, at(60, -300), at(60, 700));
+  dropIn(Back_Button, designPoint({60, -300}), designPoint({60, 700}));
   // Never in view: the language popup has no opener a player can reach from here.
-  dropIn(MultiLanguage_Button, at(100000, 99000), at(100000, 100000));
+  dropIn(MultiLanguage_Button, designPoint({100000, 99000}), designPoint({100000, 100000}));
   return true;
 }
 
@@ -165,7 +166,7 @@ void LevelScreen::Selection(MenuItem* item) {
   if (Picked_Game < 1 || Picked_Game > kGames) return;
   which_main_view = Picked_Game;
   director().audio().playEffect("Sparkling.m4a");
-  if (ParticleSystem* firework = front::addParticles(this, "fireworkstars.plist", at(512, 384), kFireworkZ))
+  if (ParticleSystem* firework = front::addParticles(this, "fireworkstars.plist", designPoint({512, 384}), kFireworkZ))
     firework->setScale(POSX, POSY);
   scheduleOnce(&LevelScreen::Navigation, kNavigationDelay);
   log(LogLevel::Debug, "You Are in Level %d", Picked_Game);

@@ -7,6 +7,7 @@
 #include "eng/log.h"
 #include "frame/button_sound.h"
 #include "frame/demo_class.h"
+#include "frame/design_units.h"
 #include "frame/final_levels_to_open_game.h"
 #include "frame/game_state.h"
 #include "frame/layout.h"
@@ -133,7 +134,7 @@ bool LevelScreen_2::Build_Game(int game) {
   if (!panel) return false;
   panel->setScale(POSX, POSY);
   panel->setTag(kPanelTag);
-  Panel_Menu = nodes::addAlone(this, panel, menu_screen::scaled(kCentre));
+  Panel_Menu = nodes::addAlone(this, panel, design_units::designPoint(kCentre));
   if (!Panel_Menu) return false;
   Panel_Button = panel;
 
@@ -156,7 +157,7 @@ bool LevelScreen_2::Build_Mode(int game, int mode) {
   if (!button) return false;
   button->setTag(mode);
   button->setScale(POSSCALE);
-  Menu* menu = nodes::addAlone(this, button, menu_screen::scaled(row.button));
+  Menu* menu = nodes::addAlone(this, button, design_units::designPoint(row.button));
   if (!menu) return false;
   // The learning series is always open; the others show dimmed until their lock opens.
   if (mode != Learning && !isModeOpen(game, mode)) button->setOpacity(kLockedOpacity);
@@ -167,7 +168,7 @@ bool LevelScreen_2::Build_Mode(int game, int mode) {
   if (!caption || !count) return false;
   caption->setColor(kCaptionColour);
   caption->setScale(POSX, POSY);
-  caption->setPosition(menu_screen::scaled(row.caption));
+  caption->setPosition(design_units::designPoint(row.caption));
   addChild(caption, 0);
   const Size buttonSize = button->contentSize();
   count->setPosition(buttonSize.width / 2 + 20, buttonSize.height / 2 - 65);

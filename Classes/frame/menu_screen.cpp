@@ -4,6 +4,7 @@
 #include "eng/director.h"
 #include "eng/log.h"
 #include "eng/particles.h"
+#include "frame/design_units.h"
 #include "frame/layout.h"
 #include "frame/node_building.h"
 
@@ -26,7 +27,7 @@ bool MenuScreen::Add_Backdrop(Sprite*& background, Sprite*& overlay) {
   Ref<Sprite> over = Sprite::create("Transparent_Ipad.png");
   if (!back || !over) return false;
   for (Sprite* sprite : {back.get(), over.get()}) {
-    sprite->setPosition(menu_screen::scaled(kCentre));
+    sprite->setPosition(design_units::designPoint(kCentre));
     sprite->setScale(POSX, POSY);
     addChild(sprite, 0);
   }
@@ -39,7 +40,7 @@ MenuItemImage* MenuScreen::Add_Back_Button(MenuCallback onTap, Menu*& menu) {
   Ref<MenuItemImage> button = MenuItemImage::create("Setting_Back.png", "Setting_Back.png", std::move(onTap));
   if (!button) return nullptr;
   button->setScale(POSSCALE);
-  menu = nodes::addAlone(this, button, menu_screen::scaled(kBackButtonAt));
+  menu = nodes::addAlone(this, button, design_units::designPoint(kBackButtonAt));
   if (!menu) return nullptr;
   button->runAction(
       repeatForever(sequence({delay(kBackRest), backPulse(), delay(kBackRest), backPulse(), backPulse()})));
@@ -55,8 +56,6 @@ void MenuScreen::Add_Flower(const std::string& plist, Vec2 at) {
 }
 
 namespace menu_screen {
-
-Vec2 scaled(Vec2 design) { return {design.x * POSX, design.y * POSY}; }
 
 bool show(Ref<Layer> screen, double fadeSeconds) {
   if (!screen) {

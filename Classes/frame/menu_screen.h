@@ -29,9 +29,6 @@ class MenuScreen : public TouchNotingLayer {
 
 namespace menu_screen {
 
-// A design point times POSX and POSY.
-eng::Vec2 scaled(eng::Vec2 design);
-
 // Replaces the running scene with a new scene holding `screen`, through a fade when fadeSeconds > 0. False,
 // with nothing changed, when the screen could not be built.
 bool show(eng::Ref<eng::Layer> screen, double fadeSeconds = 0);

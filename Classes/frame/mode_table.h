@@ -17,7 +17,6 @@ struct Row {
   Mode mode;
   eng::Ref<eng::Scene> (*scene)();  // the mode's screen; a series plays the level Pass_View_No says
   int levels;                       // a series' levels; 0 for a run
-  int firstLock;                    // the lock of its first level; a series' level n has lock firstLock + n - 1
   int popupCode;                    // a series' result popup code; 0 for a run (it has its own popup)
   int levelIndexOffset;             // its scenes play level n when Pass_View_No is n - 1 + this
   RunStart replayStart;             // the pause popup's Replay: the run keys

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "frame/game_mode.h"
+
 // Every key of the settings store. Fixed keys are constants; keys that carry a number (a level, a lock, a
 // mode code or a game) come from the functions below, so no key text is written anywhere else. An absent
 // key reads false or 0, which is the state of a game never played.
@@ -31,10 +33,10 @@ inline constexpr char kTimeChallengeHeart[] = "TimeChallenge_Heart";     // int,
 inline constexpr char kIsAdColonyAdAvailable[] = "isAdColonyAdAvailable";
 
 // Ranges of the numbered keys.
-inline constexpr int kGames = 3;
+inline constexpr int kGames = kGameCount;
 inline constexpr int kLearningLevels = 6;
 inline constexpr int kPlayLevels = 14;
-inline constexpr int kModeCodes = 12;
+inline constexpr int kModeCodes = kGameCount * kModeCount;
 inline constexpr int kLocks = 22;
 inline constexpr int kLockTimeChallenge = 7;
 inline constexpr int kLockLightning = 22;

@@ -2,6 +2,7 @@
 
 #include "eng/action.h"
 #include "eng/bitmap_label.h"
+#include "frame/design_units.h"
 #include "frame/jelly_effects.h"
 #include "frame/layout.h"
 #include "frame/node_building.h"
@@ -13,7 +14,7 @@ namespace help_demo {
 
 namespace {
 
-using help_nodes::scaled;
+using design_units::designPoint;
 
 constexpr char kFont[] = "Cars";
 constexpr float kTileFontSize = 40;
@@ -129,7 +130,7 @@ Label* addText(Node* parent, const char* text, float fontSize, Vec2 at) {
 Sprite* addTile(Node* content, const TileLook& look, const Tile& tile) {
   Sprite* sprite = nodes::adopt(content, Sprite::create(look.image), look.z);
   if (!sprite) return nullptr;
-  sprite->setPosition(scaled(tile.at));
+  sprite->setPosition(designPoint(tile.at));
   sprite->setScale(look.flatX * POSX, look.flatY * POSY);
   const Size size = sprite->contentSize();
   if (!addText(sprite, tile.number, kTileFontSize, {size.width / 2, size.height / look.labelHeightDivisor}))
@@ -140,15 +141,15 @@ Sprite* addTile(Node* content, const TileLook& look, const Tile& tile) {
 
 void fly(Node* content, Sprite* tile, const Flight& flight) {
   if (flight.raised) content->reorderChild(tile, kFlyingZ);
-  tile->runAction(repeatForever(sequence({delay(flight.wait), moveTo(kFlightSeconds, scaled(flight.place)), squash(),
-                                          delay(flight.rest), moveTo(0, tile->position())})));
+  tile->runAction(repeatForever(sequence({delay(flight.wait), moveTo(kFlightSeconds, designPoint(flight.place)),
+                                          squash(), delay(flight.rest), moveTo(0, tile->position())})));
 }
 
 // The plate with the target, growing from flat and dipping on every loop.
 Sprite* addTargetPlate(Node* content) {
   Sprite* plate = nodes::adopt(content, Sprite::create("Total_Sum.png"));
   if (!plate) return nullptr;
-  plate->setPosition(scaled({542, 545}));
+  plate->setPosition(designPoint({542, 545}));
   plate->setScale(0.6f * POSX, 0);
   const Size size = plate->contentSize();
   if (!addText(plate, "10", 50, {size.width / 2, size.height / 2.6f})) return nullptr;
@@ -160,10 +161,10 @@ Sprite* addTargetPlate(Node* content) {
 Node* addDemoText(Node* content, const Text& text) {
   Node* node = nullptr;
   if (text.fontSize > 0) {
-    node = addText(content, text.text, text.fontSize, scaled(text.at));
+    node = addText(content, text.text, text.fontSize, designPoint(text.at));
   } else {
     node = nodes::adopt(content, BitmapLabel::create(text.text, "font.fnt", 25));
-    if (node) node->setPosition(scaled(text.at));
+    if (node) node->setPosition(designPoint(text.at));
   }
   if (node && text.pulses) node->runAction(pulse(1.15f, 1.0));
   return node;

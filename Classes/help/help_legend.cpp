@@ -2,6 +2,7 @@
 // modes with lives, and the count-down form of the lightning runs.
 #include "eng/action.h"
 #include "eng/bitmap_label.h"
+#include "frame/design_units.h"
 #include "frame/game_mode.h"
 #include "frame/game_state.h"
 #include "frame/layout.h"
@@ -10,6 +11,7 @@
 #include "help/help_screen.h"
 
 using namespace eng;
+using design_units::designPoint;
 
 namespace {
 
@@ -19,8 +21,6 @@ constexpr int kTimeChallenge = number(Mode::TimeChallenge);
 constexpr int kPlaySeries = number(Mode::Play);
 constexpr int kLightning = number(Mode::Lightning);
 
-Vec2 scaled(float x, float y) { return help_nodes::scaled({x, y}); }
-
 Sprite* addSprite(Node* parent, const char* image, float x, float y) {
   return help_nodes::addSprite(parent, image, {x, y});
 }
@@ -28,7 +28,7 @@ Sprite* addSprite(Node* parent, const char* image, float x, float y) {
 // A label on an arrow, at an offset from the arrow's origin.
 Label* addCaption(Node* arrow, const char* text, float dx, float dy) {
   Label* label = nodes::adopt(arrow, Label::create(text, kFont, kFontSize));
-  if (label) label->setPosition(scaled(dx, dy));
+  if (label) label->setPosition(designPoint({dx, dy}));
   return label;
 }
 
@@ -70,7 +70,7 @@ bool HelpScreen::Add_Legend(int modeNumber) {
     Lives_Arrow = addSprite(content, "helpscreen_arrow.png", 195, 502);
     if (!Heart || !Hearts_Label || !Lives_Arrow) return false;
     Heart->runAction(beat());
-    Hearts_Label->setPosition(scaled(110, 535));
+    Hearts_Label->setPosition(designPoint({110, 535}));
     Hearts_Label->setScale(0.35f * POSSCALE);
     Lives_Label = addCaption(Lives_Arrow, "lives", 35, -30);
     if (!Lives_Label) return false;
@@ -81,7 +81,7 @@ bool HelpScreen::Add_Legend(int modeNumber) {
     Clock_Text->setString("1:00");
     Legend_Clock->setImage("helpscreen_clock_2.png");
     Timer_Label->setString("countdown");
-    Timer_Label->setPosition(scaled(longCountdown(LanguageID) ? -25 : 0, -30));
+    Timer_Label->setPosition(designPoint({longCountdown(LanguageID) ? -25.0f : 0.0f, -30}));
   }
   return true;
 }

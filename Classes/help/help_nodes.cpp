@@ -1,5 +1,6 @@
 #include "help/help_nodes.h"
 
+#include "frame/design_units.h"
 #include "frame/layout.h"
 #include "frame/node_building.h"
 
@@ -7,11 +8,9 @@ using namespace eng;
 
 namespace help_nodes {
 
-Vec2 scaled(Vec2 design) { return {design.x * POSX, design.y * POSY}; }
-
 Sprite* addSprite(Node* parent, const char* image, Vec2 design, int z) {
   Sprite* sprite = nodes::adopt(parent, Sprite::create(image), z);
-  if (sprite) sprite->setPosition(scaled(design));
+  if (sprite) sprite->setPosition(design_units::designPoint(design));
   return sprite;
 }
 

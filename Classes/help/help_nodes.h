@@ -9,8 +9,6 @@
 // the node could not be made.
 namespace help_nodes {
 
-// A design point times POSX and POSY.
-eng::Vec2 scaled(eng::Vec2 design);
 // An image at a design point of the parent.
 eng::Sprite* addSprite(eng::Node* parent, const char* image, eng::Vec2 design, int z = 0);
 // Black text at a point in the parent's own space.

@@ -8,8 +8,8 @@
 #include "frame/button_sound.h"
 #include "frame/game_state.h"
 #include "frame/layout.h"
+#include "frame/mode_table.h"
 #include "frame/node_building.h"
-#include "frame/settings_keys.h"
 #include "help/help_play.h"
 
 using namespace eng;
@@ -56,10 +56,9 @@ bool HelpScreen::init() {
   if (!Help_Title) return false;
   Help_Title->setPosition(538 * POSX, 672 * POSY);
 
-  const int code = Which_HelpScreen_Selected;
-  const bool known = code >= 1 && code <= keys::kModeCodes;
-  if (known && !Add_Legend((code - 1) % 4 + 1)) return false;
-  if (known && !help_demo::add((code - 1) / 4 + 1, Content_Layer, Help_Title, Demo)) return false;
+  const mode_table::Row* mode = mode_table::find(Which_HelpScreen_Selected);
+  if (mode && !Add_Legend(number(mode->mode))) return false;
+  if (mode && !help_demo::add(number(mode->game), Content_Layer, Help_Title, Demo)) return false;
   if (LanguageID == kNarrowTitleLanguage) Help_Title->setFontSize(kNarrowTitleFontSize);
 
   Play_Button = nodes::addLoneButton(

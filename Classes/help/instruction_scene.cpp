@@ -2,6 +2,7 @@
 
 #include "eng/action.h"
 #include "frame/button_sound.h"
+#include "frame/design_units.h"
 #include "frame/game_mode.h"
 #include "frame/game_state.h"
 #include "frame/layout.h"
@@ -9,8 +10,8 @@
 #include "help/help_nodes.h"
 
 using namespace eng;
+using design_units::designPoint;
 using help_nodes::addSprite;
-using help_nodes::scaled;
 using instruction::Example;
 using instruction::Shape;
 
@@ -31,11 +32,11 @@ constexpr Vec2 kNumberPark{5120, 160};
 constexpr float kNumberFontSize = 25;
 constexpr float kStandingScale = 0.9f;
 
-Vec2 placed(instruction::Point design) { return scaled(Vec2(design.x, design.y)); }
+Vec2 placed(instruction::Point design) { return designPoint(Vec2(design.x, design.y)); }
 
 // Black text at a design point of the popup.
 Label* addLabel(Node* parent, const char* text, const char* font, float fontSize, Vec2 design, int z = 0) {
-  return help_nodes::addBlackLabel(parent, text, font, fontSize, scaled(design), z);
+  return help_nodes::addBlackLabel(parent, text, font, fontSize, designPoint(design), z);
 }
 
 void showAt(Node* node, instruction::Point at) {
@@ -78,7 +79,7 @@ bool Instruction_Scene::Add_Frame() {
   }
   // Covers the canvas; the close menu, added later, is asked first.
   Background_Item = nodes::addLoneButton(
-      this, "Transparent_Ipad.png", scaled({512, 384}), 0, [this](MenuItem*) { Action_Bg(); }, &Background_Menu);
+      this, "Transparent_Ipad.png", designPoint({512, 384}), 0, [this](MenuItem*) { Action_Bg(); }, &Background_Menu);
   Panel = addSprite(this, "instruction_panel.png", {512, 384});
   Header = addSprite(this, "button_instruction.png", {492, 595});
   if (!Background_Item || !Panel || !Header) return false;
@@ -220,7 +221,7 @@ bool Instruction_Scene::Add_Reminder(const instruction::Texts& texts) {
 
 bool Instruction_Scene::Add_Close_Button() {
   Close_Item = nodes::addLoneButton(
-      this, "instruction_close-button.png", scaled({830, 130}), 0, [this](MenuItem*) { Close_Function(); },
+      this, "instruction_close-button.png", designPoint({830, 130}), 0, [this](MenuItem*) { Close_Function(); },
       &Close_Menu);
   if (!Close_Item) return false;
   Close_Item->setScale(POSX, POSY);

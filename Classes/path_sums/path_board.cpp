@@ -7,6 +7,7 @@
 #include "frame/game_state.h"
 #include "frame/jelly_effects.h"
 #include "frame/node_building.h"
+#include "frame/off_screen.h"
 #include "path_sums/tray_order.h"
 
 using namespace eng;
@@ -19,11 +20,12 @@ constexpr char kFont[] = "font.fnt";
 constexpr char kBlankImage[] = "Path_Stage_1_Blank_Button.png";
 constexpr char kShadowlessImage[] = "Path_Stage_1_Blank_Button_Without_Shadow.png";
 constexpr char kTickOffImage[] = "button_correct_disbled.png";
-constexpr std::uint8_t kTickOffOpacity = 150;
 constexpr int kBlinkOne = 1;
 constexpr int kBlinkTwo = 2;
 // The second bounce of tiles 1..4.
 constexpr float kSecondBounce[4] = {1.5f, 1.9f, 1.7f, 2.0f};
+// The tick button pulses while it is on; a tile sent home keeps its size.
+const BoardShell::Style kShellStyle{{kTickOffImage, true, true}, false};
 
 // Centre across, at H / divisor of the parent's content height H.
 Vec2 innerPoint(const Node* parent, float divisor) {
@@ -46,6 +48,8 @@ std::string number(int n) { return std::to_string(n); }
 
 }  // namespace
 
+PathBoard::PathBoard(const path_board::ModeStyle& style) : BoardShell(*this, kShellStyle), style_(style) {}
+
 bool PathBoard::Build_Frame() {
   setTouchEnabled(true);
   setBackKeyEnabled(true);
@@ -57,10 +61,12 @@ bool PathBoard::Build_Frame() {
   boardLayer_ = nodes::adopt(this, Layer::create());
   if (!boardLayer_) return false;
 
-  tickButton_ = nodes::addLoneButton(
-      boardLayer_, kTickOffImage, designPoint(kTickMenu), kTickZ, [this](MenuItem*) { Done_Action(); }, &tickMenu_);
-  if (!tickButton_) return false;
-  resetTick();
+  Menu* tickMenu = nullptr;
+  MenuItemImage* tick = nodes::addLoneButton(
+      boardLayer_, kTickOffImage, designPoint(kTickMenu), kTickZ, [this](MenuItem*) { Done_Action(); }, &tickMenu);
+  if (!tick) return false;
+  setTick(tickMenu, tick);
+  tickOff();
   buildHintPanel();
   return hintPanel_ != nullptr;
 }
@@ -85,8 +91,9 @@ void PathBoard::buildHintPanel() {
 
 void PathBoard::Build_Puzzle(const path_rules::PathPuzzle& puzzle) {
   puzzle_ = puzzle;
-  occupancy_ = tile_drop::Occupancy(path_rules::kBoxes, path_rules::kMaxTiles);
-  if (puzzle_.givenBox != 0) occupancy_.fix(path_rules::kMaxTiles, puzzle_.givenBox);
+  tile_drop::Occupancy occupancy(path_rules::kBoxes, path_rules::kMaxTiles);
+  if (puzzle_.givenBox != 0) occupancy.fix(path_rules::kMaxTiles, puzzle_.givenBox);
+  setOccupancy(occupancy);
   Path_Pattern = puzzle_.pattern;
   Pattern_Type(Path_Pattern);
   buildFlowers();
@@ -135,13 +142,13 @@ void PathBoard::buildBoxesAndTiles() {
   for (int i = 1; i <= 4; ++i) {
     Ref<Sprite> box = Sprite::create(kBlankImage);
     box->setScale(0);
-    box->setPosition(kParked);
+    box->setPosition(off_screen::kFar);
     box->setTag(0);
     blankBoxes_[i - 1] = nodes::adopt(boardLayer_, box, kBlankBoxZ);
 
     Ref<Sprite> sum = Sprite::create("Path_Stage_1_Anwser_Button.png");
     sum->setScale(0);
-    sum->setPosition(kParked);
+    sum->setPosition(off_screen::kFar);
     sum->setTag(i);
     sum->runAction(sequence({delay(0.8), scaleToDesign(0.2, 1.2f, 0.9f), scaleToDesign(0.2, 0.85f, 1.0f),
                              scaleToDesign(0.2, style_.sumBoxScale, style_.sumBoxScale)}));
@@ -153,7 +160,7 @@ void PathBoard::buildBoxesAndTiles() {
 
     Ref<Sprite> tile = Sprite::create("Path_Stage_1_Digit_Button.png");
     tile->setScale(0);
-    tile->setPosition(kParked);
+    tile->setPosition(off_screen::kFar);
     tile->setTag(i);
     tiles_[i - 1] = nodes::adopt(boardLayer_, tile, kTileZ);
     Ref<BitmapLabel> tileText = BitmapLabel::create("", kFont);
@@ -170,6 +177,7 @@ void PathBoard::buildBoxesAndTiles() {
   }
   for (int i = 1; i <= 4; ++i) JellyEffects::BouncingJelly_Square(tiles_[i - 1], 0.3f, kSecondBounce[i - 1]);
   for (int i = 1; i <= 4; ++i) blankBoxes_[i - 1]->setPosition(boxPosition(i));
+  setPieces({tiles_.begin(), tiles_.end()}, {blankBoxes_.begin(), blankBoxes_.end()});
   sumBoxes_[0]->setPosition(designPoint(kSumBox1));
   sumBoxes_[1]->setPosition(designPoint({kSumBox1.x, style_.sumBox2Y}));
 }
@@ -245,7 +253,7 @@ void PathBoard::buildFlowers() {
     Ref<ParticleSystem> flower = ParticleSystem::create("New_Flower_" + number(i) + ".plist");
     if (!flower) continue;
     flower->setScale(POSSCALE);
-    flower->setPosition(kParked);
+    flower->setPosition(off_screen::kFar);
     flower->stopSystem();
     flowers_[i - 1] = nodes::adopt(this, flower, kFlowerZ);
   }
@@ -261,25 +269,18 @@ int PathBoard::traySlotOf(int tile) const {
 }
 
 Vec2 PathBoard::boxPosition(int box) const {
-  return box >= 1 && box <= 4 ? designPoint(kBlankBoxes[box - 1]) : kParked;
+  return box >= 1 && box <= 4 ? designPoint(kBlankBoxes[box - 1]) : off_screen::kFar;
 }
 
 Vec2 PathBoard::trayPosition(int tile) const {
   const int slot = traySlotOf(tile);
-  if (slot < 1 || !style_.tray) return kParked;
+  if (slot < 1 || !style_.tray) return off_screen::kFar;
   const std::array<int, 2>& at = (*style_.tray)[slot];
   return designPoint({static_cast<float>(at[0]), static_cast<float>(at[1])});
 }
 
 path_rules::BoxNumbers PathBoard::numbersInBoxes() const {
   path_rules::BoxTiles boxes{};
-  for (int b = 1; b <= path_rules::kBoxes; ++b) boxes[b - 1] = occupancy_.tileIn(b).value_or(0);
+  for (int b = 1; b <= path_rules::kBoxes; ++b) boxes[b - 1] = occupancy().tileIn(b).value_or(0);
   return path_rules::boxNumbers(puzzle_, boxes);
-}
-
-void PathBoard::Timer_Method() {
-  if (++counterSeconds_ >= 60) {
-    counterSeconds_ = 0;
-    ++counterMinutes_;
-  }
 }

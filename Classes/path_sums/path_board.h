@@ -10,48 +10,37 @@
 #include "eng/particles.h"
 #include "eng/progress_timer.h"
 #include "eng/sprite.h"
-#include "frame/drag_follower.h"
-#include "frame/tile_drop.h"
+#include "frame/board_shell.h"
 #include "path_sums/path_check.h"
 #include "path_sums/path_layout.h"
 #include "path_sums/path_puzzle.h"
 
 class LeftPanel;
 
-// The Zuza Viva board: number tiles dragged from the tray into four blank boxes until the paths add up to
-// the sums at their ends. One class serves all four modes; a mode gives it its style (data), its side
-// panel, its puzzle, and the steps before a wrong check and after a solved one.
+// The Zuza Viva board: number tiles dragged from the tray into four blank boxes (the shell's slots) until
+// the paths add up to the sums at their ends. One class serves all four modes; a mode gives it its style
+// (data), its side panel, its puzzle, and the shell's mode steps: a check's outcome, the mode's step first
+// on a wrong check and last on a solved board. The shell's stopwatch is the board's puzzle counter, which the
+// mode starts.
 //
-// Which tile lies in which box is the one record of the board (the given box holds tile 4 for good): the
-// tick button, the check and the hints read it. The board follows one touch at a time, and a solved (or
-// lost) board is closed: no touches, no checks, no hint poll, no pending touch-on.
-class PathBoard : public eng::Layer {
+// The given box holds tile 4 for good. A closed board also stops its hint poll.
+class PathBoard : public eng::Layer, public BoardShell {
  public:
-  // The tick button's action: judges the board and runs the wrong or the right path.
+  // The tick button's action: judges the board and hands the outcome to the shell.
   void Done_Action();
   // Every frame after a wrong check: opens the hint panel once the side panel's hint button asked for it.
   void Hint_Check();
-  // The puzzle counter's second.
-  void Timer_Method();
 
   const path_rules::PathPuzzle& puzzle() const { return puzzle_; }
-  const tile_drop::Occupancy& occupancy() const { return occupancy_; }
   path_rules::BoxNumbers numbersInBoxes() const;
-  bool isClosed() const { return closed_; }
-  bool isDragging() const { return drag_.isDragging(); }
-  int wrongChecks() const { return wrongCount_; }
-  int counterMinutes() const { return counterMinutes_; }
-  int counterSeconds() const { return counterSeconds_; }
   int stars() const { return stars_; }
   // The tray slot of tile k (1..tile count).
   int traySlotOf(int tile) const;
 
   // Nodes, numbered from 1; null outside their range or where the pattern builds none.
   eng::Layer* boardLayer() const { return boardLayer_; }
-  eng::Sprite* blankBox(int i) const { return entry(blankBoxes_, i); }
   eng::Sprite* sumBox(int i) const { return entry(sumBoxes_, i); }
   eng::BitmapLabel* sumLabel(int i) const { return entry(sumLabels_, i); }
-  eng::Sprite* numberTile(int k) const { return entry(tiles_, k); }
   eng::BitmapLabel* tileLabel(int k) const { return entry(tileLabels_, k); }
   eng::ProgressTimer* yellowLine(int i) const { return entry(yellowLines_, i); }
   eng::ProgressTimer* blueLine(int i) const { return entry(blueLines_, i); }
@@ -62,12 +51,10 @@ class PathBoard : public eng::Layer {
   eng::Label* hintLabel(int i) const { return entry(hintLabels_, i); }
   eng::Sprite* givenOverlay() const { return givenOverlay_; }
   eng::BitmapLabel* givenLabel() const { return givenLabel_; }
-  eng::Menu* tickMenu() const { return tickMenu_; }
-  eng::MenuItemImage* tickButton() const { return tickButton_; }
   eng::ParticleSystem* flower(int i) const { return entry(flowers_, i); }
 
  protected:
-  explicit PathBoard(const path_board::ModeStyle& style) : style_(style) {}
+  explicit PathBoard(const path_board::ModeStyle& style);
 
   // The board's furniture, before the puzzle: touches and the back key on, the background, the board
   // layer, the dimmed tick button and the collapsed hint panel.
@@ -82,9 +69,6 @@ class PathBoard : public eng::Layer {
   void Pattern_Two(int s1, int s2, int s3, int s4, int t1, int t2, int t3, int t4);
   void Button_Effect_Sound(eng::Node* node, int data);
 
-  // The 0.3-s touch lock after a drop.
-  void settouch_off();
-  void settouch_on();
   // A flower burst at a point: particles 1 or 2, and 3 or 4, by a coin toss.
   void Box_Attach_Particle(eng::Vec2 at);
   void Box_Attach_Particle_2(eng::Vec2 at);
@@ -93,23 +77,23 @@ class PathBoard : public eng::Layer {
   void setSidePanel(LeftPanel* panel) { panel_ = panel; }
   LeftPanel* sidePanel() const { return panel_; }
 
-  // Ends play for good: a drag in progress goes home, touches off, the tick button off, and the hint poll,
-  // the puzzle counter and a pending touch-on stopped.
-  void Close_Board();
-
-  // Mode steps. Before a wrong check's effects (the hearts of a run). After a solved board's effects, the
-  // counter stopped and the stars counted (the learning and play series' end of a level, a run's next
-  // board).
-  virtual void Before_Wrong() {}
-  virtual void Solved() {}
-
   // The star rule of the mode on the puzzle counter and the wrong checks; the stars go into stars().
   void Count_Start();
 
-  void touchesBegan(const eng::TouchSet& touches) override;
-  void touchesMoved(const eng::TouchSet& touches) override;
-  void touchesEnded(const eng::TouchSet& touches) override;
-  void touchesCancelled(const eng::TouchSet& touches) override;
+  void touchesBegan(const eng::TouchSet& touches) override { takeTouchesBegan(touches); }
+  void touchesMoved(const eng::TouchSet& touches) override { takeTouchesMoved(touches); }
+  void touchesEnded(const eng::TouchSet& touches) override { takeTouchesEnded(touches); }
+  void touchesCancelled(const eng::TouchSet& touches) override { takeTouchesCancelled(touches); }
+
+  // The shell's board steps.
+  void showPick(int tile, const eng::Touch& touch) override;
+  void showDrag(int tile, const eng::Touch& touch) override;
+  void showDrop(const tile_drop::Drop& drop) override;
+  eng::Vec2 homeOf(int tile) const override { return trayPosition(tile); }
+  // The solved board: lines, hops, the slide, the stars.
+  void showRightCheck() override;
+  void showWrongCheck() override;
+  void onClose() override { unschedule(&PathBoard::Hint_Check); }
 
  private:
   template <class T, size_t N>
@@ -128,45 +112,28 @@ class PathBoard : public eng::Layer {
   void placeTilesInTray();
 
   // Drag and drop.
-  int pick(const eng::Touch& touch);
-  eng::Vec2 fingerPoint(const eng::Touch& touch) const;
-  std::optional<int> boxUnder(int tile) const;
   void shadowBoxUnder(int tile);
-  void endTouch(const eng::TouchSet& touches, bool released);
-  void drop(int tile, std::optional<int> box);
-  void sendHome(int tile, double seconds);
   // Flower `even` or the next one, by a coin toss, restarted at a point of the board layer.
   void burstFlower(int even, eng::Vec2 at);
-  void resetTick();
-  void lightTick();
   void collapseChecks();
 
   // Check.
-  void showWrong(path_rules::CheckCase check);
   void openHintPanel();
-  void showSolved();
 
   eng::Vec2 boxPosition(int box) const;
   eng::Vec2 trayPosition(int tile) const;
 
   path_board::ModeStyle style_;
   path_rules::PathPuzzle puzzle_;
-  tile_drop::Occupancy occupancy_{path_rules::kBoxes, path_rules::kMaxTiles};
   std::array<int, path_rules::kMaxTiles> trayOrder_{};
   LeftPanel* panel_ = nullptr;
 
-  DragFollower drag_;
-  bool dragMoved_ = false;  // the dragging touch has moved since the pick
-  bool closed_ = false;
-  int wrongCount_ = 0;
-  int counterMinutes_ = 0;
-  int counterSeconds_ = 0;
+  bool dragMoved_ = false;                                        // the dragging touch has moved since the pick
+  path_rules::CheckCase check_ = path_rules::CheckCase::NoBoard;  // the last check judged
   int stars_ = 0;
 
   // Nodes; their parents own them.
   eng::Layer* boardLayer_ = nullptr;
-  eng::Menu* tickMenu_ = nullptr;
-  eng::MenuItemImage* tickButton_ = nullptr;
   eng::Sprite* hintPanel_ = nullptr;
   std::array<eng::Label*, 5> hintLabels_{};
   std::array<eng::Sprite*, 4> blankBoxes_{};

@@ -4,6 +4,7 @@
 #include "frame/design_units.h"
 #include "frame/jelly_effects.h"
 #include "frame/left_panel.h"
+#include "frame/off_screen.h"
 #include "frame/run_state.h"
 #include "path_sums/hint_equation.h"
 #include "path_sums/path_board.h"
@@ -24,22 +25,21 @@ void popTo(Node* node, float scale) {
 
 void PathBoard::Done_Action() {
   // A solved board takes no second check, and only a full board is judged.
-  if (closed_ || !occupancy_.isComplete()) return;
+  if (isClosed() || !occupancy().isComplete()) return;
   playButtonSound();
-  resetTick();
-  const CheckCase check = path_rules::checkBoard(puzzle_, numbersInBoxes());
-  log(LogLevel::Debug, "Zuza Viva check: case %d", static_cast<int>(check));
-  if (check == CheckCase::NoBoard) return;
-  if (check == CheckCase::Right) {
-    showSolved();
-    return;
+  tickOff();
+  check_ = path_rules::checkBoard(puzzle_, numbersInBoxes());
+  log(LogLevel::Debug, "Zuza Viva check: case %d", static_cast<int>(check_));
+  if (check_ == CheckCase::NoBoard) return;
+  if (check_ == CheckCase::Right) {
+    rightCheck();
+  } else {
+    wrongCheck();
   }
-  Before_Wrong();
-  showWrong(check);
 }
 
-void PathBoard::showWrong(CheckCase check) {
-  ++wrongCount_;
+void PathBoard::showWrongCheck() {
+  const CheckCase check = check_;
   if (panel_) panel_->Wrong_Voice();
   const path_rules::BoxNumbers numbers = numbersInBoxes();
   const path_rules::WrongShow show = path_rules::wrongShow(check);
@@ -56,7 +56,7 @@ void PathBoard::showWrong(CheckCase check) {
   hintPanel_->setPosition(designPoint(hintPanelAt(show.hint)));
   if (style_.hintAtOnce) {
     openHintPanel();
-  } else if (!closed_) {
+  } else if (!isClosed()) {
     scheduleEveryTick(&PathBoard::Hint_Check);
     if (panel_) panel_->Hint_On();
   }
@@ -75,9 +75,8 @@ void PathBoard::openHintPanel() {
   hintPanel_->runAction(easeBackOut(scaleToDesign(0.2, 2, 1.5f)));
 }
 
-void PathBoard::showSolved() {
-  Close_Board();
-  tickMenu_->setPosition(kParked);
+void PathBoard::showRightCheck() {
+  tickMenu()->setPosition(off_screen::kFar);
   const int lines = puzzle_.isGrid() ? 4 : 2;
   for (int i = 0; i < lines; ++i) {
     if (blueLines_[i]) blueLines_[i]->runAction(progressTo(1.5, 100));
@@ -86,7 +85,7 @@ void PathBoard::showSolved() {
   for (int k = 1; k <= path_rules::kMaxTiles; ++k) {
     Sprite* tile = tiles_[k - 1];
     // A tile still moving into its box hops there, not where the move left it.
-    if (const std::optional<int> box = occupancy_.slotOf(k); box && !occupancy_.isFixed(k)) {
+    if (const std::optional<int> box = occupancy().slotOf(k); box && !occupancy().isFixed(k)) {
       tile->stopAllActions();
       setDesignScale(tile, 1, 1);
       tile->setPosition(boxPosition(*box));
@@ -99,19 +98,8 @@ void PathBoard::showSolved() {
     boardLayer_->runAction(sequence({delay(1.0), easeBackOut(moveTo(0.5, {at.x - 60 * POSX, at.y}))}));
   }
   Count_Start();
-  Solved();
 }
 
 void PathBoard::Count_Start() {
-  stars_ = style_.starRule ? style_.starRule(wrongCount_, counterMinutes_, counterSeconds_) : 0;
-}
-
-void PathBoard::Close_Board() {
-  if (const int tile = drag_.abandon()) drop(tile, std::nullopt);
-  closed_ = true;
-  setTouchEnabled(false);
-  resetTick();
-  unschedule(&PathBoard::settouch_on);
-  unschedule(&PathBoard::Hint_Check);
-  unschedule(&PathBoard::Timer_Method);
+  stars_ = style_.starRule ? style_.starRule(wrongChecks(), stopwatchMinutes(), stopwatchSeconds()) : 0;
 }

@@ -9,9 +9,6 @@
 // Where the Path board's nodes stand and how its modes differ, as data. Positions are design units.
 namespace path_board {
 
-// Nodes that must not show wait here (not scaled by the layout factors).
-inline constexpr eng::Vec2 kParked{100000, 100000};
-
 inline constexpr std::array<eng::Vec2, 4> kBlankBoxes = {{{247, 663}, {516, 663}, {247, 458}, {516, 458}}};
 inline constexpr eng::Vec2 kSumBox1{756, 676};
 inline constexpr std::array<eng::Vec2, 2> kColumnSumBoxes = {{{250, 257}, {517, 257}}};

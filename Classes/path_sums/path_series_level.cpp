@@ -28,12 +28,12 @@ bool PathSeriesLevel::Build_Level(PuzzleOfLevel puzzleOf, int levels) {
   Build_Puzzle(*puzzle);
   if (!levelEnd_.build(*this)) return false;
   setSidePanel(levelEnd_.panel());
-  schedule(&PathBoard::Timer_Method, 1.0);
+  startStopwatch();
   return true;
 }
 
 void PathSeriesLevel::End_Level() {
-  levelEnd_.end({level_, level_, wrongChecks(), counterMinutes(), counterSeconds()});
+  levelEnd_.end({level_, level_, wrongChecks(), stopwatchMinutes(), stopwatchSeconds()});
   if (Pass_View_No == levels_) scheduleOnce(&PathSeriesLevel::Navigation, kNavigationDelay);
 }
 

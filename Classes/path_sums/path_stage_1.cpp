@@ -40,4 +40,4 @@ bool Path_Stage_1::init() {
   return true;
 }
 
-void Path_Stage_1::Solved() { End_Level(); }
+void Path_Stage_1::onRightCheck() { End_Level(); }

@@ -14,5 +14,5 @@ class Path_Stage_1 : public PathSeriesLevel {
  protected:
   Path_Stage_1();
   bool init();
-  void Solved() override;
+  void onRightCheck() override;
 };

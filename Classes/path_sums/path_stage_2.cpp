@@ -1,7 +1,6 @@
 #include "path_sums/path_stage_2.h"
 
 #include "eng/log.h"
-#include "frame/run_results.h"
 #include "path_sums/challenge_draws.h"
 #include "path_sums/path_stars.h"
 
@@ -21,8 +20,9 @@ constexpr double kNavigateDelay = 6.0;
 }  // namespace
 
 Path_Stage_2::Path_Stage_2()
-    : PathChallengeScreen(timeChallengeStyle(), {LeftPanel::Panel_TimeChallenge, &Path_Stage_2_Left_Panel,
-                                                 Counter::FromBuild, kNavigateDelay}) {}
+    : PathChallengeScreen(
+          timeChallengeStyle(),
+          {{Game::ZuzaViva, Mode::TimeChallenge, &Path_Stage_2_Left_Panel}, Counter::FromBuild, kNavigateDelay}) {}
 
 bool Path_Stage_2::init() {
   // A round no run has (a run left between its last board and its end) starts a new run.
@@ -34,9 +34,9 @@ bool Path_Stage_2::init() {
   return Build_Challenge(entry);
 }
 
-void Path_Stage_2::Solved() {
+void Path_Stage_2::onRightCheck() {
   sidePanel()->Appreciation_Voice();
-  PathChallenge::Solved();
+  PathChallenge::onRightCheck();
 }
 
 void Path_Stage_2::Navigate() {
@@ -49,7 +49,6 @@ void Path_Stage_2::Navigate() {
 
 void Path_Stage_2::End_Run() {
   Path_Stage_2_Completed = 0;
-  sidePanel()->Close_Run();
   // Every star of the last board has landed by now.
-  run_results::endTimeChallenge(*this, Game::ZuzaViva, RunState().stars(), kRounds, 0);
+  runFrame().endTimeChallengeOnKeys(0, kRounds);
 }

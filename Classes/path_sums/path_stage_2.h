@@ -18,7 +18,7 @@ class Path_Stage_2 : public PathChallengeScreen<Path_Stage_2> {
   friend class PathChallengeScreen<Path_Stage_2>;
   Path_Stage_2();
   bool init() override;
-  void Solved() override;
+  void onRightCheck() override;
 
  private:
   void End_Run();

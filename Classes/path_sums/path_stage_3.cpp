@@ -2,6 +2,7 @@
 
 #include "frame/game_state.h"
 #include "frame/left_panel.h"
+#include "frame/run_frame.h"
 #include "frame/run_state.h"
 #include "path_sums/path_stars.h"
 #include "path_sums/puzzle_bank.h"
@@ -40,29 +41,18 @@ bool Path_Stage_3::init() {
   return true;
 }
 
-void Path_Stage_3::Timer_Start() {
-  // A level solved or lost in its first seconds keeps its clock stopped.
-  if (isClosed()) return;
-  RunState().setClock(0, 0);
-  sidePanel()->Start_Clock();
-}
+void Path_Stage_3::Timer_Start() { startPanelClock(*this, *sidePanel(), ClockStart::FromZero); }
 
-void Path_Stage_3::Before_Wrong() {
+void Path_Stage_3::onWrongCheck() {
   // One heart or fewer left: this check takes the last one.
   if (RunState().hearts() <= 1) {
-    Lose_Level();
+    loseLevel(ending(), {level(), stopwatchMinutes(), stopwatchSeconds()});
     return;
   }
   sidePanel()->Heart_Dec();
 }
 
-void Path_Stage_3::Lose_Level() {
-  sidePanel()->Heart_Dec();
-  Close_Board();
-  ending().lose({level(), counterMinutes(), counterSeconds()});
-}
-
-void Path_Stage_3::Solved() {
+void Path_Stage_3::onRightCheck() {
   LeftPanel* panel = sidePanel();
   panel->Stop_Clock();
   panel->Appreciation_Voice();

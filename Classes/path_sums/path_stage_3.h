@@ -17,9 +17,6 @@ class Path_Stage_3 : public PathSeriesLevel {
  protected:
   Path_Stage_3();
   bool init();
-  void Before_Wrong() override;
-  void Solved() override;
-
- private:
-  void Lose_Level();
+  void onWrongCheck() override;
+  void onRightCheck() override;
 };

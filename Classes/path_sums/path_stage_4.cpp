@@ -1,6 +1,5 @@
 #include "path_sums/path_stage_4.h"
 
-#include "frame/run_results.h"
 #include "path_sums/challenge_draws.h"
 #include "path_sums/path_stars.h"
 
@@ -18,13 +17,13 @@ path_board::ModeStyle lightningStyle() {
 }
 
 constexpr double kNavigateDelay = 5.0;
-constexpr int kPopupZ = 10000000;
 
 }  // namespace
 
 Path_Stage_4::Path_Stage_4()
-    : PathChallengeScreen(lightningStyle(), {LeftPanel::Panel_Lightning, &Path_Stage_4_Left_Panel,
-                                             Counter::FromClockStart, kNavigateDelay}) {}
+    : PathChallengeScreen(
+          lightningStyle(),
+          {{Game::ZuzaViva, Mode::Lightning, &Path_Stage_4_Left_Panel}, Counter::FromClockStart, kNavigateDelay}) {}
 
 bool Path_Stage_4::init() {
   const int entry = path_rules::drawLightningEntry(Path_TimeChallenge_View, [] { return director().random().next(); });
@@ -33,7 +32,7 @@ bool Path_Stage_4::init() {
   return true;
 }
 
-void Path_Stage_4::Before_Wrong() {
+void Path_Stage_4::onWrongCheck() {
   // The last heart: nothing more is played on this board; the panel ends the run 3.0 s later.
   if (RunState().hearts() <= 1) {
     sidePanel()->Stop_Clock();
@@ -43,14 +42,7 @@ void Path_Stage_4::Before_Wrong() {
 }
 
 void Path_Stage_4::Navigate() {
-  if (!runOver_) Next_Board();
+  if (!runFrame().isOver()) Next_Board();
 }
 
-void Path_Stage_4::TouchOff() {
-  if (runOver_) return;
-  runOver_ = true;
-  Close_Board();
-  unschedule(&PathChallenge::Navigate);
-  sidePanel()->Close_Run();
-  run_results::endLightningRun(*this, Game::ZuzaViva, kPopupZ);
-}
+void Path_Stage_4::TouchOff() { runFrame().endLightningRun(*this); }

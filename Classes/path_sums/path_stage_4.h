@@ -18,8 +18,5 @@ class Path_Stage_4 : public PathChallengeScreen<Path_Stage_4>, public LightningR
   friend class PathChallengeScreen<Path_Stage_4>;
   Path_Stage_4();
   bool init() override;
-  void Before_Wrong() override;
-
- private:
-  bool runOver_ = false;
+  void onWrongCheck() override;
 };

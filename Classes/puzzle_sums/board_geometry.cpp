@@ -1,5 +1,7 @@
 #include "puzzle_sums/board_geometry.h"
 
+#include "frame/off_screen.h"
+
 using subtract_rules::Layout;
 
 namespace subtract_board {
@@ -26,28 +28,28 @@ float shiftOf(Layout layout, int board) {
 }  // namespace
 
 eng::Vec2 cellPosition(int cell) {
-  if (!subtract_rules::isCell(cell)) return kFarPoint;
+  if (!subtract_rules::isCell(cell)) return off_screen::kFarther;
   const subtract_rules::CellPlace place = subtract_rules::cellPlace(cell);
   return {kColumnX[place.board][place.column], kRowY[place.board][place.row]};
 }
 
 eng::Vec2 cellPositionIn(Layout layout, int cell) {
-  if (!subtract_rules::isCell(cell)) return kFarPoint;
+  if (!subtract_rules::isCell(cell)) return off_screen::kFarther;
   const eng::Vec2 normal = cellPosition(cell);
   return {normal.x + shiftOf(layout, subtract_rules::cellPlace(cell).board), normal.y};
 }
 
 eng::Vec2 traySlotPosition(int slot) {
-  return slot >= 0 && slot < subtract_rules::kTraySlots ? kTraySlots[slot] : kFarPoint;
+  return slot >= 0 && slot < subtract_rules::kTraySlots ? kTraySlots[slot] : off_screen::kFarther;
 }
 
 eng::Vec2 traySlotPositionIn(Layout layout, int slot) {
-  if (slot < 0 || slot >= subtract_rules::kTraySlots) return kFarPoint;
+  if (slot < 0 || slot >= subtract_rules::kTraySlots) return off_screen::kFarther;
   return {kTraySlots[slot].x + shiftOf(layout, 1), kTraySlots[slot].y};
 }
 
 eng::Vec2 boardPosition(Layout layout, int board) {
-  if (board < 0 || board >= subtract_rules::kBoards) return kFarPoint;
+  if (board < 0 || board >= subtract_rules::kBoards) return off_screen::kFarther;
   return {kBoards[board].x + shiftOf(layout, board), kBoards[board].y};
 }
 

@@ -11,9 +11,6 @@ namespace subtract_board {
 // The swapped layout moves the first board's side 450 right and the second board's and the tray's 450 left.
 constexpr float kSwapShift = 450;
 
-// A node that must not show stands here, not scaled.
-constexpr eng::Vec2 kFarPoint{1000000, 1000000};
-
 // Cell k's centre in the normal layout; the far point for a number that is not a cell.
 eng::Vec2 cellPosition(int cell);
 // Cell k's centre in a layout.

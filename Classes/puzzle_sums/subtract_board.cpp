@@ -7,6 +7,7 @@
 #include "frame/jelly_effects.h"
 #include "frame/layout.h"
 #include "frame/node_building.h"
+#include "frame/off_screen.h"
 #include "puzzle_sums/board_geometry.h"
 #include "puzzle_sums/tray_deal.h"
 
@@ -35,7 +36,12 @@ Ref<BitmapLabel> digitLabel(const char* text) {
 
 }  // namespace
 
+// The tick button pulses while it is on and only switches off as the board closes; a check that loses the
+// level does not count.
+SubtractBoard::SubtractBoard() : BoardShell(*this, {{kTickOffImage, false, true, true}, true, false}) {}
+
 bool SubtractBoard::Build_Board(const SubtractBoardMode& mode, const subtract_rules::Puzzle* puzzle) {
+  setOccupancy(tile_drop::Occupancy(kCells));
   mode_ = mode;
   puzzle_ = puzzle;
   layout_ = puzzle ? puzzle->layout : subtract_rules::Layout::Normal;
@@ -54,6 +60,7 @@ bool SubtractBoard::Create_PlayArea() {
   playArea_ = nodes::adopt(this, Layer::create(), kPlayAreaZ);
   if (!playArea_ || !buildBoards() || !buildCells() || !buildTiles()) return false;
   fillPuzzle();
+  setPieces({tiles_.begin(), tiles_.end()}, {slots_.begin(), slots_.end()});
   return buildTick();
 }
 
@@ -86,7 +93,7 @@ bool SubtractBoard::buildCells() {
     cell->setOpacity(0);
     cell->setPosition(design(puzzle_ ? cellPositionIn(layout_, k) : cellPosition(k)));
     slot->setScale(0);
-    slot->setPosition(kFarPoint);
+    slot->setPosition(off_screen::kFarther);
     slot->setVisible(false);
     BitmapLabel* digit = nodes::adopt(cell, digitLabel("0"));
     if (!digit) return false;
@@ -105,7 +112,7 @@ bool SubtractBoard::buildTiles() {
     Sprite* tile = nodes::adopt(playArea_, Sprite::create("Sub_Learn_Missing_Btn.png"), kTileZ);
     if (!tile) return false;
     tile->setScale(0);
-    tile->setPosition(kFarPoint);
+    tile->setPosition(off_screen::kFarther);
     tile->setVisible(false);
     drawnTraySlots_[k] = -1;
     const Size size = tile->contentSize();
@@ -154,16 +161,18 @@ void SubtractBoard::fillPuzzle() {
 }
 
 bool SubtractBoard::buildTick() {
-  tickButton_ = nodes::addLoneButton(
+  Menu* menu = nullptr;
+  MenuItemImage* tick = nodes::addLoneButton(
       playArea_, kTickOffImage, design(tickMenuPosition(layout_)), mode_.tickMenuZ,
-      [this](MenuItem*) { Right_Action(); }, &tickMenu_);
-  if (!tickButton_) return false;
-  tickButton_->setScale(0);
-  tickButton_->setAnchorPoint({0.5f, 0});
-  tickButton_->setOpacity(kTickOffOpacity);
-  tickMenu_->setEnabled(false);
-  tickButton_->runAction(sequence({delay(kPlayStarts), scaleTo(0.1, 1.2f * POSX, 0.9f * POSY),
-                                   scaleTo(0.1, 0.85f * POSX, POSY), scaleTo(0.1, POSSCALE)}));
+      [this](MenuItem*) { Right_Action(); }, &menu);
+  if (!tick) return false;
+  setTick(menu, tick);
+  tick->setScale(0);
+  tick->setAnchorPoint({0.5f, 0});
+  tick->setOpacity(kTickOffOpacity);
+  menu->setEnabled(false);
+  tick->runAction(sequence({delay(kPlayStarts), scaleTo(0.1, 1.2f * POSX, 0.9f * POSY),
+                            scaleTo(0.1, 0.85f * POSX, POSY), scaleTo(0.1, POSSCALE)}));
   if (mode_.tickBlinks) {
     runAction(sequence(
         {delay(kPlayStarts), callFuncWith([this](Node* n, int d) { Button_Effect_Sound(n, d); }, kNodeBlink)}));
@@ -177,7 +186,7 @@ bool SubtractBoard::buildFlowers() {
     ParticleSystem* flower = nodes::adopt(this, ParticleSystem::create(file), kFlowerZ);
     if (!flower) return false;
     flower->setScale(POSX, POSY);
-    flower->setPosition(kFarPoint);
+    flower->setPosition(off_screen::kFarther);
     flower->stopSystem();
     flowers_[i] = flower;
   }
@@ -189,8 +198,7 @@ void SubtractBoard::scheduleTimeline() {
   scheduleOnce(&SubtractBoard::Entry_Buttons_Effect, kCellsIn);
   scheduleOnce(&SubtractBoard::Entry_EmptyButtons_Effect, kSlotsIn);
   scheduleOnce(&SubtractBoard::Entry_MoveButtons_Effect, kTilesIn);
-  scheduleOnce(&SubtractBoard::TouchOn, kPlayStarts);
-  scheduleOnce(&SubtractBoard::Local_Timer_Start, kPlayStarts);
+  touchOnAt(kPlayStarts, true);
 }
 
 void SubtractBoard::Entry_Board_Effect() {
@@ -221,33 +229,4 @@ void SubtractBoard::popIn(const std::array<Sprite*, kCells>& nodes) {
 void SubtractBoard::Button_Effect_Sound(Node*, int data) {
   if (data == kBoardBlink) director().audio().playEffect("Button Blink 01.mp3");
   if (data == kNodeBlink) director().audio().playEffect("Button Blink 02.mp3");
-}
-
-void SubtractBoard::TouchOn() {
-  if (!closed_) setTouchEnabled(true);
-}
-
-void SubtractBoard::Local_Timer_Start() {
-  if (!closed_) schedule(&SubtractBoard::Local_Timer, 1.0);
-}
-
-void SubtractBoard::Local_Timer() {
-  if (++counterSeconds_ >= 60) {
-    counterSeconds_ = 0;
-    ++counterMinutes_;
-  }
-}
-
-void SubtractBoard::Close_Board() {
-  if (const int tile = follower_.abandon()) {
-    occupancy_.place(tile, std::nullopt);
-    sendHome(tile - 1, 0.1);
-  }
-  closed_ = true;
-  setTouchEnabled(false);
-  tickMenu_->setEnabled(false);
-  unschedule(&SubtractBoard::TouchOn);
-  unschedule(&SubtractBoard::Hint_Check);
-  unschedule(&SubtractBoard::Local_Timer_Start);
-  unschedule(&SubtractBoard::Local_Timer);
 }

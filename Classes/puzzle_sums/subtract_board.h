@@ -8,8 +8,7 @@
 #include "eng/menu.h"
 #include "eng/particles.h"
 #include "eng/sprite.h"
-#include "frame/drag_follower.h"
-#include "frame/tile_drop.h"
+#include "frame/board_shell.h"
 #include "puzzle_sums/puzzle_table.h"
 
 class LeftPanel;
@@ -29,14 +28,13 @@ struct SubtractBoardMode {
 };
 
 // The Dorudu Redi board: two column subtractions with blank cells, number tiles in a zig-zag tray, the tick
-// button. One class serves every mode; a mode gives it its data and says what a wrong and a right check
-// lead to.
+// button. One class serves every mode; a mode gives it its data and the shell's mode steps (a check's
+// outcome). The shell's stopwatch is the board's puzzle counter, from touch-on.
 //
-// Which tile lies in which answer slot is the board's one record (tile k and slot k are numbered by cell,
-// k + 1 in the record): the tick button, the check and the hint read it, never a tile's position, which
-// may still be moving. The board follows one touch at a time; a solved board is closed: no touches, no
-// checks, no hint poll, no pending touch-on.
-class SubtractBoard : public eng::Layer {
+// Nodes are numbered from 1 as the shell numbers tiles and slots: node k belongs to cell k - 1 of the
+// puzzle, tile k is right only on answer slot k. The tick button, the check and the hint read the shell's
+// record, never a tile's position, which may still be moving. A closed board also stops its hint poll.
+class SubtractBoard : public eng::Layer, public BoardShell {
  public:
   // Timeline of a board, in seconds after its build.
   static constexpr double kBoardsIn = 1.0;
@@ -50,7 +48,6 @@ class SubtractBoard : public eng::Layer {
   static constexpr int kBackgroundZ = 1;
   static constexpr int kPlayAreaZ = 3;
   static constexpr int kFlowerZ = 50;
-  static constexpr int kPanelZ = 500;
   static constexpr int kTileZ = 10;
 
   // The tick button's action: judges a complete board once.
@@ -59,39 +56,28 @@ class SubtractBoard : public eng::Layer {
   void Hint_Check();
 
   const subtract_rules::Puzzle* puzzle() const { return puzzle_; }
-  const tile_drop::Occupancy& occupancy() const { return occupancy_; }
-  // The answer slot tile k lies in (by cell), empty in the tray.
-  std::optional<int> slotOfTile(int tile) const;
-  bool isClosed() const { return closed_; }
-  bool isDragging() const { return follower_.isDragging(); }
-  int wrongChecks() const { return wrongChecks_; }
-  int counterMinutes() const { return counterMinutes_; }
-  int counterSeconds() const { return counterSeconds_; }
   // The home of tile k: the tray slot it was dealt, in the screen's layout.
-  eng::Vec2 homeOf(int tile) const;
+  eng::Vec2 homeOf(int tile) const override;
   // The tray slot dealt to the n-th blank, -1 where there is none.
   int drawnTraySlot(int n) const { return n >= 0 && n < subtract_rules::kCells ? drawnTraySlots_[n] : -1; }
 
-  // Nodes by cell 0..17 (boards 0 and 1, flowers 1..4); null outside.
+  // Nodes numbered from 1 (cell k - 1; boards 1 and 2, flowers 1..4); null outside. The shell's numberTile
+  // and dropSlot are the tiles and the answer slots.
   eng::Layer* playArea() const { return playArea_; }
-  eng::Sprite* board(int b) const { return b == 0 || b == 1 ? boards_[b] : nullptr; }
+  eng::Sprite* board(int b) const { return b == 1 || b == 2 ? boards_[b - 1] : nullptr; }
   eng::Sprite* digitCell(int k) const { return entry(cells_, k); }
   eng::BitmapLabel* cellLabel(int k) const { return entry(cellLabels_, k); }
-  eng::Sprite* answerSlot(int k) const { return entry(slots_, k); }
-  eng::Sprite* numberTile(int k) const { return entry(tiles_, k); }
   eng::BitmapLabel* tileLabel(int k) const { return entry(tileLabels_, k); }
   eng::Sprite* wrongMark(int k) const { return entry(marks_, k); }
-  eng::MenuItemImage* tickButton() const { return tickButton_; }
-  eng::Menu* tickMenu() const { return tickMenu_; }
   eng::ParticleSystem* flower(int i) const { return i >= 1 && i <= 4 ? flowers_[i - 1] : nullptr; }
 
-  void touchesBegan(const eng::TouchSet& touches) override;
-  void touchesMoved(const eng::TouchSet& touches) override;
-  void touchesEnded(const eng::TouchSet& touches) override;
-  void touchesCancelled(const eng::TouchSet& touches) override;
+  void touchesBegan(const eng::TouchSet& touches) override { takeTouchesBegan(touches); }
+  void touchesMoved(const eng::TouchSet& touches) override { takeTouchesMoved(touches); }
+  void touchesEnded(const eng::TouchSet& touches) override { takeTouchesEnded(touches); }
+  void touchesCancelled(const eng::TouchSet& touches) override { takeTouchesCancelled(touches); }
 
  protected:
-  SubtractBoard() = default;
+  SubtractBoard();
 
   // Builds the background, the play area of the puzzle (no puzzle: every node, nothing to play), the
   // flowers, and starts the timeline: entry effects from 1.0 s, touch and the puzzle counter at 7.0 s. Touch
@@ -102,24 +88,24 @@ class SubtractBoard : public eng::Layer {
   void setSidePanel(LeftPanel* panel) { panel_ = panel; }
   LeftPanel* sidePanel() const { return panel_; }
 
-  // After a check has shown its wrong marks: the mode's wrong or right consequence. The wrong-check count
-  // is the mode's to raise (a lost level does not count its last check).
-  virtual void Wrong_Check() = 0;
-  virtual void Right_Check() = 0;
+  // A check's outcome comes to the mode after the wrong marks are up (none on a right board); a check that
+  // loses the level does not count.
+  void startHintPoll() { scheduleEveryTick(&SubtractBoard::Hint_Check); }
 
-  void countWrongCheck() { ++wrongChecks_; }
-  void Start_Hint_Poll() { scheduleEveryTick(&SubtractBoard::Hint_Check); }
-
-  // Ends play for good: a drag goes home, touch off, the tick disabled, and the pending touch-on, the hint
-  // poll and the puzzle counter stopped.
-  void Close_Board();
-  // The solved board's display: tiles and digit cells hop, slots go, the play area may slide away.
+  // The solved board's display: tiles and digit cells hop, slots go, the play area may slide away. The mode
+  // shows it, after its voice.
   void Celebrate();
+
+  // The shell's board steps.
+  void showPick(int tile, const eng::Touch& touch) override;
+  void showDrag(int tile, const eng::Touch& touch) override;
+  void showDrop(const tile_drop::Drop& drop) override;
+  void onClose() override { unschedule(&SubtractBoard::Hint_Check); }
 
  private:
   template <class T>
   static T* entry(const std::array<T*, subtract_rules::kCells>& nodes, int k) {
-    return subtract_rules::isCell(k) ? nodes[k] : nullptr;
+    return subtract_rules::isCell(k - 1) ? nodes[k - 1] : nullptr;
   }
 
   // Build.
@@ -139,19 +125,9 @@ class SubtractBoard : public eng::Layer {
   void Entry_MoveButtons_Effect();
   void popIn(const std::array<eng::Sprite*, subtract_rules::kCells>& nodes);
   void Button_Effect_Sound(eng::Node* node, int data);
-  void TouchOn();
-  void Local_Timer_Start();
-  void Local_Timer();
 
   // Drag and drop.
-  int tileAt(eng::Vec2 point) const;
-  void pick(int tile, eng::Vec2 point);
-  void follow(eng::Vec2 point);
-  // The slot the tile was released over, none for a drop on nothing.
-  void drop(int tile, std::optional<int> target);
-  std::optional<int> slotMeeting(int tile) const;
   void place(int tile, eng::Vec2 at, bool resetScale);
-  void sendHome(int tile, double seconds);
   void Box_Attach_Particle(eng::Vec2 at);
   void Box_Attach_Particle_2(eng::Vec2 at);
   void coinFlower(eng::Vec2 at);
@@ -161,8 +137,10 @@ class SubtractBoard : public eng::Layer {
   // Check.
   static constexpr char kTickOffImage[] = "button_correct_disbled.png";
   static constexpr uint8_t kTickOffOpacity = 150;
+  // The rules' view: the cell of the answer slot the tile of a cell lies in.
+  std::optional<int> slotOfCell(int cell) const;
+  bool allPlaced() const;
   void Check_All_Number_Placed();
-  void resetTick();
   void Check_Level_Complete();
   void Hint_Action();
   float hopDelay() const;
@@ -170,13 +148,7 @@ class SubtractBoard : public eng::Layer {
   SubtractBoardMode mode_;
   const subtract_rules::Puzzle* puzzle_ = nullptr;
   subtract_rules::Layout layout_ = subtract_rules::Layout::Normal;
-  tile_drop::Occupancy occupancy_{subtract_rules::kCells};
-  DragFollower follower_;
   LeftPanel* panel_ = nullptr;
-  bool closed_ = false;
-  int wrongChecks_ = 0;
-  int counterMinutes_ = 0;
-  int counterSeconds_ = 0;
   std::array<eng::Vec2, subtract_rules::kCells> homes_{};
   std::array<int, subtract_rules::kCells> drawnTraySlots_{};
 
@@ -189,7 +161,5 @@ class SubtractBoard : public eng::Layer {
   std::array<eng::Sprite*, subtract_rules::kCells> tiles_{};
   std::array<eng::BitmapLabel*, subtract_rules::kCells> tileLabels_{};
   std::array<eng::Sprite*, subtract_rules::kCells> marks_{};
-  eng::MenuItemImage* tickButton_ = nullptr;
-  eng::Menu* tickMenu_ = nullptr;
   std::array<eng::ParticleSystem*, 4> flowers_{};
 };

@@ -14,46 +14,37 @@ using subtract_rules::kCells;
 
 namespace {
 
-constexpr char kTickOn[] = "button_correct_enabled.png";
 constexpr double kHintMove = 0.2;
 constexpr float kHopStep = 0.3f;
 constexpr Vec2 kSlide{-60, 0};
 
-void setTickImages(MenuItemImage* tick, const char* image) {
-  tick->setNormalImage(Sprite::create(image));
-  tick->setSelectedImage(Sprite::create(image));
-}
-
 }  // namespace
 
-void SubtractBoard::resetTick() {
-  tickButton_->stopAllActions();
-  tickButton_->setScale(POSSCALE);
-  setTickImages(tickButton_, kTickOffImage);
-  tickMenu_->setEnabled(false);
-  tickButton_->setOpacity(kTickOffOpacity);
+std::optional<int> SubtractBoard::slotOfCell(int cell) const {
+  const std::optional<int> slot = occupancy().slotOf(cell + 1);
+  if (!slot) return std::nullopt;
+  return *slot - 1;
+}
+
+bool SubtractBoard::allPlaced() const {
+  return puzzle_ && subtract_rules::allPlaced(*puzzle_, [this](int cell) { return slotOfCell(cell); });
 }
 
 void SubtractBoard::Check_All_Number_Placed() {
-  if (closed_ || !puzzle_ || !subtract_rules::allPlaced(*puzzle_, [this](int k) { return slotOfTile(k); })) return;
-  tickButton_->stopAllActions();
-  setTickImages(tickButton_, kTickOn);
-  tickButton_->setOpacity(255);
-  tickButton_->runAction(repeatForever(sequence({scaleTo(0.1, 1.05f * POSSCALE), scaleTo(0.1, POSSCALE)})));
-  tickMenu_->setEnabled(true);
+  if (allPlaced()) tickOn();
 }
 
 void SubtractBoard::Right_Action() {
   // A closed board, or one a drop has left incomplete, takes no check.
-  if (closed_ || !puzzle_ || !subtract_rules::allPlaced(*puzzle_, [this](int k) { return slotOfTile(k); })) return;
+  if (isClosed() || !allPlaced()) return;
   director().audio().playEffect("button.mp3");
-  tickButton_->stopAllActions();
-  tickButton_->setScale(0);
+  tickButton()->stopAllActions();
+  tickButton()->setScale(0);
   Check_Level_Complete();
 }
 
 void SubtractBoard::Check_Level_Complete() {
-  const std::vector<int> wrong = subtract_rules::wrongTiles(*puzzle_, [this](int k) { return slotOfTile(k); });
+  const std::vector<int> wrong = subtract_rules::wrongTiles(*puzzle_, [this](int cell) { return slotOfCell(cell); });
   for (int k : wrong) {
     Sprite* mark = marks_[k];
     mark->setVisible(true);
@@ -63,16 +54,16 @@ void SubtractBoard::Check_Level_Complete() {
   }
   log(LogLevel::Debug, "Dorudu Redi puzzle %d checked: %zu wrong", puzzle_->number, wrong.size());
   if (wrong.empty()) {
-    Right_Check();
+    rightCheck();
   } else {
-    Wrong_Check();
+    wrongCheck();
   }
 }
 
 void SubtractBoard::Hint_Check() {
   RunState run;
   // The request waits while a tile is held: the tile it sends home may be the one under the finger.
-  if (follower_.isDragging() || !run.hintRequested()) return;
+  if (isDragging() || !run.hintRequested()) return;
   run.setHintRequested(false);
   unschedule(&SubtractBoard::Hint_Check);
   Hint_Action();
@@ -80,12 +71,14 @@ void SubtractBoard::Hint_Check() {
 
 void SubtractBoard::Hint_Action() {
   if (!puzzle_) return;
-  const std::optional<int> tile = subtract_rules::hintTile(*puzzle_, [this](int k) { return slotOfTile(k); });
-  if (!tile) return;
-  marks_[*tile]->setVisible(false);
-  tiles_[*tile]->stopAllActions();
-  tiles_[*tile]->runAction(moveTo(kHintMove, homes_[*tile]));
-  occupancy_.place(*tile + 1, std::nullopt);
+  const std::optional<int> cell = subtract_rules::hintTile(*puzzle_, [this](int k) { return slotOfCell(k); });
+  if (!cell) return;
+  marks_[*cell]->setVisible(false);
+  tiles_[*cell]->stopAllActions();
+  tiles_[*cell]->runAction(moveTo(kHintMove, homes_[*cell]));
+  tile_drop::Occupancy sentHome = occupancy();
+  sentHome.place(*cell + 1, std::nullopt);
+  setOccupancy(sentHome);
 }
 
 float SubtractBoard::hopDelay() const {
@@ -96,10 +89,10 @@ float SubtractBoard::hopDelay() const {
 void SubtractBoard::Celebrate() {
   for (int i = 0; i < kCells; ++i) {
     // A tile still moving into its slot hops there.
-    if (const std::optional<int> slot = slotOfTile(i)) {
+    if (const std::optional<int> slot = slotOfCell(i)) {
       tiles_[i]->stopAllActions();
       tiles_[i]->setScale(POSSCALE);
-      tiles_[i]->setPosition(slotPosition(*slot));
+      tiles_[i]->setPosition(slotPosition(*slot + 1));
     }
     JellyEffects::Jumping_Circle(tiles_[i], kHopStep, hopDelay());
     JellyEffects::Jumping_Circle(cells_[i], kHopStep, hopDelay());

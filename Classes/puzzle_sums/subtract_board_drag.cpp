@@ -2,6 +2,7 @@
 #include "eng/director.h"
 #include "frame/jelly_effects.h"
 #include "frame/layout.h"
+#include "frame/off_screen.h"
 #include "puzzle_sums/board_geometry.h"
 #include "puzzle_sums/subtract_board.h"
 
@@ -27,121 +28,76 @@ void showImage(Sprite* sprite, const char* file) {
 
 }  // namespace
 
-std::optional<int> SubtractBoard::slotOfTile(int tile) const {
-  const std::optional<int> slot = occupancy_.slotOf(tile + 1);
-  if (!slot) return std::nullopt;
-  return *slot - 1;
-}
-
 Vec2 SubtractBoard::homeOf(int tile) const {
-  return subtract_rules::isCell(tile) ? homes_[tile] : subtract_board::kFarPoint;
+  return subtract_rules::isCell(tile - 1) ? homes_[tile - 1] : off_screen::kFarther;
 }
 
-Vec2 SubtractBoard::slotPosition(int slot) const { return answerSlot(slot)->position(); }
+Vec2 SubtractBoard::slotPosition(int slot) const { return dropSlot(slot)->position(); }
 
 Vec2 SubtractBoard::fingerPoint(const Touch& touch) const {
-  const Vec2 at = playArea_->convertTouchToNodeSpace(touch);
+  const Vec2 at = fingerAt(touch);
   return {at.x + kFingerOffset.x * POSX, at.y + kFingerOffset.y * POSY};
 }
 
-int SubtractBoard::tileAt(Vec2 point) const {
-  for (int k = 0; k < kCells; ++k) {
-    if (tiles_[k]->boundingBox().containsPoint(point)) return k + 1;
-  }
-  return 0;
-}
-
-void SubtractBoard::touchesBegan(const TouchSet& touches) {
-  if (closed_) return;
-  const int picked = follower_.began(
-      touches, [this](const Touch& touch) { return tileAt(playArea_->convertTouchToNodeSpace(touch)); });
-  if (!picked) return;
-  if (const Touch* touch = follower_.moved(touches)) pick(picked - 1, fingerPoint(*touch));
-}
-
-void SubtractBoard::pick(int tile, Vec2 point) {
-  Sprite* node = tiles_[tile];
+void SubtractBoard::showPick(int tile, const Touch& touch) {
+  Sprite* node = numberTile(tile);
   playEffect("tap.mp3");
   playArea_->reorderChild(node, kTileZ);
   // A tile still on its way home after a hint follows the finger from now on.
   node->stopAllActions();
-  node->setPosition(point);
-  marks_[tile]->setVisible(false);
-  resetTick();
+  node->setPosition(fingerPoint(touch));
+  wrongMark(tile)->setVisible(false);
+  tickOff();
   JellyEffects::BouncingJelly_Circle(node, 0, 0);
 }
 
-void SubtractBoard::touchesMoved(const TouchSet& touches) {
-  const Touch* touch = follower_.moved(touches);
-  if (!touch || closed_) return;
-  const int tile = follower_.tile() - 1;
-  tiles_[tile]->setPosition(fingerPoint(*touch));
+void SubtractBoard::showDrag(int tile, const Touch& touch) {
+  numberTile(tile)->setPosition(fingerPoint(touch));
   const std::optional<int> lit = slotMeeting(tile);
-  for (int j = 0; j < kCells; ++j) showImage(slots_[j], lit == j ? kShineImage : kSlotImage);
+  for (int j = 1; j <= kCells; ++j) showImage(dropSlot(j), lit == j ? kShineImage : kSlotImage);
 }
 
-void SubtractBoard::touchesEnded(const TouchSet& touches) {
-  const DragFollower::End end = follower_.ended(touches);
-  if (end.kind != DragFollower::EndKind::Drop) return;
-  drop(end.tile - 1, slotMeeting(end.tile - 1));
-}
-
-void SubtractBoard::touchesCancelled(const TouchSet& touches) {
-  // A cancelled touch drops the tile on nothing: it goes home.
-  const DragFollower::End end = follower_.ended(touches);
-  if (end.kind == DragFollower::EndKind::Drop) drop(end.tile - 1, std::nullopt);
-}
-
-std::optional<int> SubtractBoard::slotMeeting(int tile) const {
-  const Rect box = tiles_[tile]->boundingBox();
-  for (int j = 0; j < kCells; ++j) {
-    if (slots_[j]->boundingBox().intersects(box)) return j;
+void SubtractBoard::showDrop(const tile_drop::Drop& drop) {
+  // A board closing under a drag leaves the touch and the slots as they are.
+  if (!isClosed()) {
+    lockTouch(kTouchLock);
+    for (Sprite* slot : slots_) showImage(slot, kSlotImage);
   }
-  return std::nullopt;
-}
-
-void SubtractBoard::drop(int q, std::optional<int> target) {
-  setTouchEnabled(false);
-  scheduleOnce(&SubtractBoard::TouchOn, kTouchLock);
-  for (Sprite* slot : slots_) showImage(slot, kSlotImage);
-  const std::optional<tile_drop::Drop> result =
-      tile_drop::resolveDrop(occupancy_, q + 1, target ? std::optional<int>(*target + 1) : std::nullopt);
-  if (!result) return;
-  occupancy_ = result->after;
+  const int q = drop.picked.tile;
   const bool animated = mode_.drops == SubtractBoardMode::Drops::Animated;
-  switch (result->kind) {
+  switch (drop.kind) {
     case DropCase::Home: sendHome(q, kHomeMove); break;
     case DropCase::Swap: {
-      const int other = result->displaced->tile - 1;
-      const Vec2 into = slotPosition(*target);
-      const Vec2 left = slotPosition(*result->picked.from - 1);
+      const int other = drop.displaced->tile;
+      const Vec2 into = slotPosition(*drop.picked.to);
+      const Vec2 left = slotPosition(*drop.picked.from);
       playEffect("sparkle.mp3");
       place(other, left, true);
       Box_Attach_Particle(left);
-      JellyEffects::ShakingJelly_Circle(tiles_[other], kShakeStep, 0);
-      marks_[other]->setVisible(false);
+      JellyEffects::ShakingJelly_Circle(numberTile(other), kShakeStep, 0);
+      wrongMark(other)->setVisible(false);
       place(q, into, true);
       Box_Attach_Particle_2(into);
       break;
     }
     case DropCase::BumpOccupant: {
-      const int other = result->displaced->tile - 1;
-      const Vec2 into = slotPosition(*target);
+      const int other = drop.displaced->tile;
+      const Vec2 into = slotPosition(*drop.picked.to);
       playEffect("sparkle.mp3");
       // The learning screen's bumped tile keeps its size on its way home.
-      place(other, homes_[other], !animated);
-      marks_[other]->setVisible(false);
+      place(other, homeOf(other), !animated);
+      wrongMark(other)->setVisible(false);
       place(q, into, true);
-      coinFlower(animated ? homes_[other] : into);
+      coinFlower(animated ? homeOf(other) : into);
       break;
     }
     case DropCase::FreeSlot: {
-      const Vec2 into = slotPosition(*target);
+      const Vec2 into = slotPosition(*drop.picked.to);
       playEffect("sparkle.mp3");
       place(q, into, true);
       coinFlower(into);
-      JellyEffects::ShakingJelly_Circle(tiles_[q], kShakeStep, 0);
-      marks_[q]->setVisible(false);
+      JellyEffects::ShakingJelly_Circle(numberTile(q), kShakeStep, 0);
+      wrongMark(q)->setVisible(false);
       break;
     }
   }
@@ -149,7 +105,7 @@ void SubtractBoard::drop(int q, std::optional<int> target) {
 }
 
 void SubtractBoard::place(int tile, Vec2 at, bool resetScale) {
-  Sprite* node = tiles_[tile];
+  Sprite* node = numberTile(tile);
   node->stopAllActions();
   if (resetScale) node->setScale(POSSCALE);
   if (mode_.drops == SubtractBoardMode::Drops::Animated) {
@@ -157,13 +113,6 @@ void SubtractBoard::place(int tile, Vec2 at, bool resetScale) {
   } else {
     node->setPosition(at);
   }
-}
-
-void SubtractBoard::sendHome(int tile, double seconds) {
-  Sprite* node = tiles_[tile];
-  node->stopAllActions();
-  node->setScale(POSSCALE);
-  node->runAction(moveTo(seconds, homes_[tile]));
 }
 
 void SubtractBoard::Box_Attach_Particle(Vec2 at) {

@@ -30,15 +30,13 @@ Ref<Subtract_Learn> Subtract_Learn::create() {
 
 Ref<Scene> Subtract_Learn::scene() { return Scene::holding(create()); }
 
-void Subtract_Learn::Wrong_Check() {
-  countWrongCheck();
+void Subtract_Learn::onWrongCheck() {
   ending().wrongVoice();
   sidePanel()->Hint_On();
-  Start_Hint_Poll();
+  startHintPoll();
 }
 
-void Subtract_Learn::Right_Check() {
-  Close_Board();
+void Subtract_Learn::onRightCheck() {
   Celebrate();
-  ending().end({level(), level() + 1, wrongChecks(), counterMinutes(), counterSeconds()});
+  ending().end({level(), level() + 1, wrongChecks(), stopwatchMinutes(), stopwatchSeconds()});
 }

@@ -14,8 +14,8 @@ class Subtract_Learn : public SubtractSeriesLevel {
  protected:
   Subtract_Learn();
 
-  // Counts the check, warns, and offers one hint.
-  void Wrong_Check() override;
-  // Closes the board, hops, and ends the level: stars, best stars, the next lock, the popup.
-  void Right_Check() override;
+  // Warns and offers one hint.
+  void onWrongCheck() override;
+  // Hops and ends the level: stars, best stars, the next lock, the popup.
+  void onRightCheck() override;
 };

@@ -12,19 +12,14 @@ class Subtract_Lightning : public SubtractRun, public LightningRunOwner {
   static eng::Ref<Subtract_Lightning> create();
   static eng::Ref<eng::Scene> scene();
 
-  bool isRunOver() const { return runOver_; }
-
   // The end of the run: the best stars kept and the lightning popup over the board.
   void TouchOff() override;
 
  protected:
-  Subtract_Lightning() = default;
+  Subtract_Lightning();
   bool init();
 
   void Navigate();
-  void Wrong_Check() override;
-  void Right_Check() override;
-
- private:
-  bool runOver_ = false;
+  void onWrongCheck() override;
+  void onRightCheck() override;
 };

@@ -5,6 +5,7 @@
 #include "frame/complete_screen.h"
 #include "frame/game_state.h"
 #include "frame/left_panel.h"
+#include "frame/run_frame.h"
 #include "frame/run_state.h"
 #include "puzzle_sums/star_rule.h"
 
@@ -36,36 +37,24 @@ bool Subtract_Play::init() {
   return true;
 }
 
-void Subtract_Play::Timer_Method() {
-  if (isClosed()) return;
-  RunState().setClock(0, 0);
-  sidePanel()->Start_Clock();
-}
+void Subtract_Play::Timer_Method() { startPanelClock(*this, *sidePanel(), ClockStart::FromZero); }
 
-void Subtract_Play::Wrong_Check() {
-  // One heart or fewer left: this check takes the last one.
+void Subtract_Play::onWrongCheck() {
+  // One heart or fewer left: this check takes the last one, and the level is lost.
   if (RunState().hearts() <= 1) {
-    Lose_Level();
+    log(LogLevel::Debug, "LEvel Failedddddd");
+    const RunState run;
+    loseLevel(ending(), {level() + 1, run.minutes(), run.seconds()});
     return;
   }
-  countWrongCheck();
   ending().wrongVoice();
   sidePanel()->Hint_On();
-  Start_Hint_Poll();
+  startHintPoll();
   sidePanel()->Heart_Dec();
 }
 
-void Subtract_Play::Lose_Level() {
-  sidePanel()->Heart_Dec();
-  Close_Board();
-  log(LogLevel::Debug, "LEvel Failedddddd");
-  const RunState run;
-  ending().lose({level() + 1, run.minutes(), run.seconds()});
-}
-
-void Subtract_Play::Right_Check() {
+void Subtract_Play::onRightCheck() {
   sidePanel()->Stop_Clock();
-  Close_Board();
   RunState run;
   run.setLevel(run.level() + 1);
   Celebrate();

@@ -15,9 +15,6 @@ class Subtract_Play : public SubtractSeriesLevel {
   bool init();
 
   void Timer_Method();
-  void Wrong_Check() override;
-  void Right_Check() override;
-
- private:
-  void Lose_Level();
+  void onWrongCheck() override;
+  void onRightCheck() override;
 };

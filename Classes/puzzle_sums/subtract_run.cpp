@@ -5,15 +5,13 @@
 #include "frame/game_state.h"
 #include "frame/left_panel.h"
 #include "puzzle_sums/star_rule.h"
-#include "puzzle_sums/subtract_challenge_frame.h"
 
-bool SubtractRun::Build_Run(const SubtractBoardMode& mode, int number, int panelType, LeftPanel*& global) {
-  setBackKeyEnabled(true);
+bool SubtractRun::Build_Run(const SubtractBoardMode& mode, int number) {
   which_main_view = ::number(Game::DoruduRedi);
   puzzleNumber_ = number;
   eng::log(eng::LogLevel::Debug, "Current View = %d", puzzleNumber_);
-  LeftPanel* panel = subtract_challenge::addPanel(*this, panelType, global);
-  if (!panel) return false;
+  if (!runFrame_.build(*this)) return false;
+  LeftPanel* panel = runFrame_.panel();
   setSidePanel(panel);
   if (!Build_Board(mode, subtract_rules::findPuzzle(puzzleNumber_, mode.version))) return false;
   scheduleOnce(&SubtractRun::Timer_Method, kPlayStarts);
@@ -21,17 +19,12 @@ bool SubtractRun::Build_Run(const SubtractBoardMode& mode, int number, int panel
   return true;
 }
 
-void SubtractRun::Timer_Method() {
-  if (!isClosed()) sidePanel()->Start_Clock();
-}
+void SubtractRun::Timer_Method() { startPanelClock(*this, *sidePanel(), ClockStart::RunOn); }
 
 void SubtractRun::Solve_Puzzle() {
-  Close_Board();
   unschedule(&SubtractRun::Timer_Method);
   sidePanel()->Stop_Clock();
   sidePanel()->Appreciation_Voice();
   Celebrate();
-  stars_ = subtract_rules::starsFor(wrongChecks(), counterMinutes(), counterSeconds());
+  stars_ = subtract_rules::starsFor(wrongChecks(), stopwatchMinutes(), stopwatchSeconds());
 }
-
-void SubtractRun::onBackKey() { subtract_challenge::leaveForModeMenu(*this); }

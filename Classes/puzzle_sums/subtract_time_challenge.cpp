@@ -5,8 +5,6 @@
 #include "frame/game_mode.h"
 #include "frame/game_state.h"
 #include "frame/left_panel.h"
-#include "frame/menu_screen.h"
-#include "frame/run_results.h"
 #include "frame/run_state.h"
 #include "puzzle_sums/puzzle_draw.h"
 
@@ -19,6 +17,9 @@ const SubtractBoardMode kTimeChallengeBoard{5, true, SubtractBoardMode::Drops::I
 
 }  // namespace
 
+Subtract_TimeChallenge::Subtract_TimeChallenge()
+    : SubtractRun({Game::DoruduRedi, Mode::TimeChallenge, &Sub_TimeChallenge_LeftPanel}) {}
+
 Ref<Subtract_TimeChallenge> Subtract_TimeChallenge::create() {
   Ref<Subtract_TimeChallenge> screen(new Subtract_TimeChallenge());
   return screen->init() ? screen : nullptr;
@@ -29,17 +30,16 @@ Ref<Scene> Subtract_TimeChallenge::scene() { return Scene::holding(create()); }
 bool Subtract_TimeChallenge::init() {
   const int number =
       subtract_rules::drawTimeChallengePuzzle(Sub_TimeChallenge_View, [] { return director().random().next(); });
-  return Build_Run(kTimeChallengeBoard, number, LeftPanel::Panel_TimeChallenge, Sub_TimeChallenge_LeftPanel);
+  return Build_Run(kTimeChallengeBoard, number);
 }
 
-void Subtract_TimeChallenge::Wrong_Check() {
-  Start_Hint_Poll();
-  countWrongCheck();
+void Subtract_TimeChallenge::onWrongCheck() {
+  startHintPoll();
   sidePanel()->Wrong_Voice();
   sidePanel()->Hint_On();
 }
 
-void Subtract_TimeChallenge::Right_Check() {
+void Subtract_TimeChallenge::onRightCheck() {
   Solve_Puzzle();
   // The panel's pause and hint take no more taps on a solved puzzle.
   sidePanel()->setTouchEnabled(false);
@@ -49,20 +49,17 @@ void Subtract_TimeChallenge::Right_Check() {
     End_Run(stars());
   } else {
     sidePanel()->Star_Inc_Action(stars());
-    scheduleOnce(&Subtract_TimeChallenge::Navigate, kNextPuzzleDelay);
+    runFrame().nextStepAfter(kNextPuzzleDelay, [this] { Navigate(); });
   }
 }
 
 void Subtract_TimeChallenge::End_Run(int stars) {
   // The first two puzzles' stars have landed; this one's land after the total is taken.
-  const RunState run;
-  const int total = run.stars() + stars;
-  sidePanel()->Star_Inc_Action(stars);
-  run_results::endTimeChallenge(*this, Game::DoruduRedi, total, kPuzzles, kPanelZ);
+  runFrame().endTimeChallengeOnKeys(stars, kPuzzles);
 }
 
 void Subtract_TimeChallenge::Navigate() {
   RunState run;
   run.setLevel(run.level() + 1);
-  menu_screen::show(create(), kFadeSeconds);
+  RunFrame::showNextBoard(create());
 }

@@ -14,12 +14,12 @@ class Subtract_TimeChallenge : public SubtractRun {
   static eng::Ref<eng::Scene> scene();
 
  protected:
-  Subtract_TimeChallenge() = default;
+  Subtract_TimeChallenge();
   bool init();
 
   void Navigate();
-  void Wrong_Check() override;
-  void Right_Check() override;
+  void onWrongCheck() override;
+  void onRightCheck() override;
 
  private:
   void End_Run(int stars);

@@ -263,27 +263,27 @@ void applyLightningDifferences(BoardLayout& layout) {
 
 constexpr int kLearningViews = 6;
 
-int lastStageOf(BoardMode mode) {
+int lastStageOf(Mode mode) {
   switch (mode) {
-    case BoardMode::Learning: return kLearningViews;
-    case BoardMode::TimeChallenge: return shape_rules::kTimeChallengeStages;
-    case BoardMode::Play:
-    case BoardMode::Lightning: break;
+    case Mode::Learning: return kLearningViews;
+    case Mode::TimeChallenge: return shape_rules::kTimeChallengeStages;
+    case Mode::Play:
+    case Mode::Lightning: break;
   }
   return shape_rules::kStageCount;
 }
 
 }  // namespace
 
-std::optional<BoardLayout> boardLayout(BoardMode mode, int stageNumber) {
+std::optional<BoardLayout> boardLayout(Mode mode, int stageNumber) {
   const shape_rules::Stage* stage = shape_rules::findStage(stageNumber);
   if (!stage || stageNumber > lastStageOf(mode)) return std::nullopt;
   BoardLayout layout = playLayout(*stage);
   switch (mode) {
-    case BoardMode::Learning: applyLearningDifferences(layout); break;
-    case BoardMode::TimeChallenge: applyTimeChallengeDifferences(layout); break;
-    case BoardMode::Lightning: applyLightningDifferences(layout); break;
-    case BoardMode::Play: break;
+    case Mode::Learning: applyLearningDifferences(layout); break;
+    case Mode::TimeChallenge: applyTimeChallengeDifferences(layout); break;
+    case Mode::Lightning: applyLightningDifferences(layout); break;
+    case Mode::Play: break;
   }
   return layout;
 }

@@ -7,13 +7,10 @@
 #include <vector>
 
 #include "eng/geometry.h"
+#include "frame/game_mode.h"
 #include "shape_board/stage_table.h"
 
 namespace shape_board {
-
-// Nodes a board does not use wait here, out of sight and out of reach of every touch.
-inline constexpr eng::Vec2 kParkedNode{5120, 384};
-inline constexpr eng::Vec2 kParkedLabel{10000, 100};
 
 // Entries of every node pool; the intro bounces all of them, so all must exist.
 inline constexpr int kPoolSize = 20;
@@ -110,10 +107,8 @@ struct BoardLayout {
   double bumpInSeconds = 0.3;      // that tray tile into the slot
 };
 
-enum class BoardMode { Learning, Play, TimeChallenge, Lightning };
-
 // The layout of a stage in a mode: the play series and the lightning run have stages 1..14, the learning
 // stage the views 1..6, the time challenge stages 1..6. Nothing outside those.
-std::optional<BoardLayout> boardLayout(BoardMode mode, int stage);
+std::optional<BoardLayout> boardLayout(Mode mode, int stage);
 
 }  // namespace shape_board

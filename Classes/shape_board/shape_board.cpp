@@ -6,6 +6,7 @@
 #include "eng/log.h"
 #include "frame/jelly_effects.h"
 #include "frame/layout.h"
+#include "frame/off_screen.h"
 #include "shape_board/board_units.h"
 
 using namespace eng;
@@ -18,7 +19,6 @@ constexpr char kBadgeImage[] = "Total_Sum_small.png";
 constexpr char kBubbleImage[] = "hint_panel.png";
 constexpr char kTickImage[] = "button_correct_enabled.png";
 constexpr Vec2 kBubbleHome{282, 653};
-constexpr Vec2 kParticlesParked{100000, 10000};
 constexpr int kParticleZ = 1000000000;
 constexpr float kJellyStep = 0.1f;
 constexpr double kShapePopGap = 0.4;
@@ -39,19 +39,25 @@ Ref<Label> bubbleLabel(const char* text, float scaleX) {
 
 }  // namespace
 
-ShapeBoard::ShapeBoard() = default;
+namespace {
+
+const BoardShell::Style kShellStyle{{"button_correct_disabled.png"}};
+
+}  // namespace
+
+ShapeBoard::ShapeBoard() : BoardShell(*this, kShellStyle) {}
 
 bool ShapeBoard::Build_Board(const BoardLayout& layout) {
   if (!layout.stage) return false;
   layout_ = layout;
-  occupancy_ = tile_drop::Occupancy(stage().slotCount());
+  setOccupancy(tile_drop::Occupancy(stage().slotCount()));
   buildFurniture();
   if (layout_.controlsBeforeBoard) buildControls();
   buildPattern();
   if (!layout_.controlsBeforeBoard) buildControls();
   Check_Hint_On();
   scheduleEveryTick(&ShapeBoard::Check_Hint_On);
-  scheduleOnce(&ShapeBoard::Set_Touch_On, layout_.touchOnDelay);
+  touchOnAt(layout_.touchOnDelay, true);
   return true;
 }
 
@@ -82,9 +88,8 @@ void ShapeBoard::buildControls() {
   Ref<Menu> menu = Menu::create({tick});
   menu->setPosition(designPoint(layout_.tickMenu));
   addChild(menu, 0);
-  tickMenu_ = menu;
-  tickButton_ = tick;
-  setTickEnabled(false);
+  setTick(menu, tick);
+  tickOff();
   tick->runAction(sequence({delay(1.2), scaleToDesign(0.2, 1, 1)}));
 
   // The short form reads "? + n = target".
@@ -126,7 +131,7 @@ void ShapeBoard::buildControls() {
 
   for (const char* file : {"New_Flower_1.plist", "New_Flower_2.plist"}) {
     Ref<ParticleSystem> particles = ParticleSystem::create(file);
-    particles->setPosition(kParticlesParked);
+    particles->setPosition(off_screen::kShapeParticles);
     particles->setScale(POSSCALE);
     addChild(particles, kParticleZ);
     particles->stopSystem();
@@ -142,37 +147,39 @@ void ShapeBoard::buildPattern() {
 }
 
 void ShapeBoard::buildPools() {
+  std::vector<Sprite*> slots, tiles;
   for (int i = 1; i <= kPoolSize; ++i) {
     Ref<Sprite> slot = Sprite::create(layout_.slotImage);
     setDesignScale(slot, 0, layout_.slotScaleY);
-    slot->setPosition(kParkedNode);
+    slot->setPosition(off_screen::kShapeNode);
     addChild(slot, 2);
-    slots_[i - 1] = slot;
+    slots.push_back(slot);
 
     Ref<Sprite> tile = Sprite::create(layout_.tileImage);
     setDesignScale(tile, 0, layout_.slotScaleY);
-    tile->setPosition(kParkedNode);
+    tile->setPosition(off_screen::kShapeNode);
     addChild(tile, 3);
     Ref<BitmapLabel> number = BitmapLabel::create("6", kFont);
     setDesignScale(number, layout_.numberLabelScale, layout_.numberLabelScale);
     number->setPosition(innerPoint(layout_.numberLabelPoint, tile->contentSize()));
     tile->addChild(number, 0, 99 + i);
-    tiles_[i - 1] = tile;
+    tiles.push_back(tile);
     numberLabels_[i - 1] = number;
 
     Ref<BitmapLabel> fixed = BitmapLabel::create("7", kFont);
     setDesignScale(fixed, layout_.fixedNumberScaleX, 0);
-    fixed->setPosition(kParkedLabel);
+    fixed->setPosition(off_screen::kShapeLabel);
     addChild(fixed, 3);
     fixedLabels_[i - 1] = fixed;
   }
+  setPieces(tiles, slots);
 }
 
 void ShapeBoard::buildGroupShapes() {
   for (int k = 1; k <= layout_.shapesBuilt; ++k) {
     Ref<Sprite> shape = Sprite::create(layout_.shapeImage);
     shape->setScale(0);
-    shape->setPosition(entryOf(layout_.shapes, k, kParkedNode));
+    shape->setPosition(entryOf(layout_.shapes, k, off_screen::kShapeNode));
     addChild(shape, 0);
     shapes_.push_back(shape);
 
@@ -183,8 +190,8 @@ void ShapeBoard::buildGroupShapes() {
       setDesignScale(badge, 1, 0);
       badge->setAnchorPoint({0.5f, 1});
     }
-    sum->setPosition(placed ? designPoint(layout_.badges[k - 1].sum) : kParkedNode);
-    cross->setPosition(placed ? designPoint(layout_.badges[k - 1].cross) : kParkedNode);
+    sum->setPosition(placed ? designPoint(layout_.badges[k - 1].sum) : off_screen::kShapeNode);
+    cross->setPosition(placed ? designPoint(layout_.badges[k - 1].cross) : off_screen::kShapeNode);
     cross->setOpacity(layout_.crossBadgeOpacity);
     if (layout_.crossBadgeFirst) addChild(cross, layout_.crossBadgeZ);
     addChild(sum, layout_.sumBadgeZ);
@@ -229,24 +236,24 @@ void ShapeBoard::placeBoard() {
   const shape_rules::Stage& s = stage();
   targetLabel_->setString(std::to_string(s.target));
   for (int i = 1; i <= s.slotCount(); ++i) {
-    slots_[i - 1]->setPosition(slotPosition(i));
-    tiles_[i - 1]->setPosition(trayPosition(i));
+    dropSlot(i)->setPosition(slotPosition(i));
+    numberTile(i)->setPosition(trayPosition(i));
     numberLabels_[i - 1]->setString(std::to_string(s.tileNumber(i)));
   }
   for (int j = 1; j <= static_cast<int>(s.fixedNumbers.size()); ++j) {
     fixedLabels_[j - 1]->setString(std::to_string(s.fixedNumber(j)));
-    fixedLabels_[j - 1]->setPosition(entryOf(layout_.fixedNumbers, j, kParkedLabel));
+    fixedLabels_[j - 1]->setPosition(entryOf(layout_.fixedNumbers, j, off_screen::kShapeLabel));
   }
 }
 
-Vec2 ShapeBoard::slotPosition(int slot) const { return entryOf(layout_.slots, slot, kParkedNode); }
+Vec2 ShapeBoard::slotPosition(int slot) const { return entryOf(layout_.slots, slot, off_screen::kShapeNode); }
 
-Vec2 ShapeBoard::trayPosition(int tile) const { return entryOf(layout_.trays, tile, kParkedNode); }
+Vec2 ShapeBoard::trayPosition(int tile) const { return entryOf(layout_.trays, tile, off_screen::kShapeNode); }
 
 void ShapeBoard::Leaf_sound() {
   for (int i = 1; i <= kPoolSize; ++i) {
     const float at = static_cast<float>(kIntroGap * (i - 1));
-    for (Node* node : {static_cast<Node*>(slots_[i - 1]), static_cast<Node*>(tiles_[i - 1])}) {
+    for (Node* node : {static_cast<Node*>(dropSlot(i)), static_cast<Node*>(numberTile(i))}) {
       if (layout_.hexagonJelly) {
         ShapeJellyEffects::BouncingJelly_Hexagon(node, kJellyStep, at);
       } else {
@@ -266,35 +273,7 @@ void ShapeBoard::Button_Effect_Sound(Node*, int data) {
   if (data == kIntroBlinkSound) director().audio().playEffect("Button Blink 02.mp3");
 }
 
-void ShapeBoard::Set_Touch_On() {
-  setTouchEnabled(true);
-  schedule(&ShapeBoard::Timer_Method, 1.0);
-  Touch_On_Step();
-}
-
-void ShapeBoard::Timer_Method() {
-  if (++clockSeconds_ >= 60) {
-    clockSeconds_ = 0;
-    ++clockMinutes_;
-  }
-  Clock_Tick_Step();
-}
-
-void ShapeBoard::Touch_Disable() {
-  setTouchEnabled(false);
-  scheduleOnce(&ShapeBoard::Touch_Enable, 0.25);
-}
-
-void ShapeBoard::Touch_Enable() { setTouchEnabled(true); }
-
-void ShapeBoard::Close_Board() {
-  if (const int tile = drag_.abandon()) drop(tile, std::nullopt);
-  closed_ = true;
-  setTouchEnabled(false);
-  setTickEnabled(false);
-  unschedule(&ShapeBoard::Set_Touch_On);
-  unschedule(&ShapeBoard::Touch_Enable);
+void ShapeBoard::onClose() {
   unschedule(&ShapeBoard::Check_Hint_On);
-  unschedule(&ShapeBoard::Timer_Method);
   log(LogLevel::Debug, "Shape stage %d closed", stage().number);
 }

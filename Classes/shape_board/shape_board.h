@@ -10,8 +10,7 @@
 #include "eng/particles.h"
 #include "eng/progress_timer.h"
 #include "eng/sprite.h"
-#include "frame/drag_follower.h"
-#include "frame/tile_drop.h"
+#include "frame/board_shell.h"
 #include "shape_board/board_layout.h"
 #include "shape_board/hint_choice.h"
 #include "shape_board/xt_layer.h"
@@ -20,12 +19,11 @@ class LeftPanel;
 
 // The Shape Sums board: number tiles dragged from their tray into drop slots until every group of shapes
 // adds up to the target. One class serves every mode; a mode gives the board its layout (data), sets its
-// side panel and implements the steps that follow touch-on, a clock tick and a check.
+// side panel and implements the shell's mode steps (touch-on, a stopwatch second, a check's outcome).
 //
-// Which tile lies in which slot is the one record of the board: the sums, the tick button, the check and
-// the hints all read it. The board follows one touch at a time, and a solved (or lost) board is closed:
-// no touches, no checks, no hint poll, no pending timers.
-class ShapeBoard : public XTLayer {
+// The shell's record of the tiles is what the sums, the tick button, the check and the hints read. Touches
+// come through XTLayer's touch-set hooks; a closed board also stops its hint poll.
+class ShapeBoard : public XTLayer, public BoardShell {
  public:
   // The tick button's action: judges the board and hands over to the mode's wrong or right step.
   void Final_Sum();
@@ -36,16 +34,8 @@ class ShapeBoard : public XTLayer {
 
   const shape_board::BoardLayout& layout() const { return layout_; }
   const shape_rules::Stage& stage() const { return *layout_.stage; }
-  const tile_drop::Occupancy& occupancy() const { return occupancy_; }
-  bool isClosed() const { return closed_; }
-  bool isDragging() const { return drag_.isDragging(); }
-  int wrongChecks() const { return wrongChecks_; }
-  int clockMinutes() const { return clockMinutes_; }
-  int clockSeconds() const { return clockSeconds_; }
 
-  // Nodes, numbered from 1; null outside their pool.
-  eng::Sprite* dropSlot(int i) const { return poolEntry(slots_, i); }
-  eng::Sprite* numberTile(int i) const { return poolEntry(tiles_, i); }
+  // Nodes, numbered from 1; null outside their pool (the shell's numberTile and dropSlot cover the pools).
   eng::BitmapLabel* numberLabel(int i) const { return poolEntry(numberLabels_, i); }
   eng::BitmapLabel* fixedNumberLabel(int i) const { return poolEntry(fixedLabels_, i); }
   eng::Sprite* groupShape(int k) const { return listEntry(shapes_, k); }
@@ -56,8 +46,6 @@ class ShapeBoard : public XTLayer {
   eng::ParticleSystem* particle(int k) const { return listEntry(particles_, k); }
   eng::Sprite* targetBoard() const { return targetBoard_; }
   eng::BitmapLabel* targetNumberLabel() const { return targetLabel_; }
-  eng::Menu* tickMenu() const { return tickMenu_; }
-  eng::MenuItemImage* tickButton() const { return tickButton_; }
   eng::Sprite* shortHintBubble() const { return shortHint_; }
   eng::Label* hintAddendLabel() const { return hintAddend_; }
   eng::Label* hintTargetLabel() const { return hintTarget_; }
@@ -77,37 +65,39 @@ class ShapeBoard : public XTLayer {
   void setSidePanel(LeftPanel* panel) { panel_ = panel; }
   LeftPanel* sidePanel() const { return panel_; }
 
-  // Mode steps. Touch-on: touch and the level clock have just started. A clock tick: the level clock has
-  // just moved on a second. Wrong: the wrong groups' badges are up, the hint button is on and the wrong
-  // checks count this one. Right: the board is closed, rings and hops run.
-  virtual void Touch_On_Step() {}
-  virtual void Clock_Tick_Step() {}
-  virtual void Wrong_Step() {}
-  virtual void Right_Step() {}
-
-  // Ends play on this board for good: a drag in progress goes home, touch goes off, the tick button is
-  // disabled, and the hint poll, the level clock and every pending touch-on are stopped.
-  void Close_Board();
+  // The shell's mode steps follow: touch-on (the stopwatch has started), a stopwatch second, and a check's
+  // outcome, once the wrong groups' badges are up and the hint button is on, or the rings and hops run.
 
   // A badge grows into view (the wrong check's pop).
   static void popBadge(eng::Node* badge);
 
   // Timeline callbacks.
-  void Set_Touch_On();
-  void Timer_Method();
   void Leaf_sound();
   void Button_Effect_Sound(eng::Node* node, int data);
-  void Touch_Disable();
-  void Touch_Enable();
   void Show_Particle1();
   void Show_Particle2();
   // Writes every group's sum into its sum label.
   void Check_Total_Sum();
 
-  void xtTouchesBegan(const eng::TouchSet& touches) override;
-  void xtTouchesMoved(const eng::TouchSet& touches) override;
-  void xtTouchesEnded(const eng::TouchSet& touches) override;
-  void xtTouchesCancelled(const eng::TouchSet& touches) override;
+  // The point hooks stay XTLayer's.
+  using XTLayer::xtTouchesBegan;
+  using XTLayer::xtTouchesEnded;
+  using XTLayer::xtTouchesMoved;
+  void xtTouchesBegan(const eng::TouchSet& touches) override { takeTouchesBegan(touches); }
+  void xtTouchesMoved(const eng::TouchSet& touches) override { takeTouchesMoved(touches); }
+  void xtTouchesEnded(const eng::TouchSet& touches) override { takeTouchesEnded(touches); }
+  void xtTouchesCancelled(const eng::TouchSet& touches) override { takeTouchesCancelled(touches); }
+
+  // The shell's board steps.
+  // The last of the tiles under the finger.
+  int tileUnder(const eng::Touch& touch) const override;
+  void showPick(int tile, const eng::Touch& touch) override;
+  void showDrag(int tile, const eng::Touch& touch) override;
+  void showDrop(const tile_drop::Drop& drop) override;
+  // Touch stays off for a moment after every touch end.
+  void afterTouchEnd(const eng::Touch& touch) override;
+  eng::Vec2 homeOf(int tile) const override { return trayPosition(tile); }
+  void onClose() override;
 
  private:
   template <class T, size_t N>
@@ -129,15 +119,7 @@ class ShapeBoard : public XTLayer {
   void placeBoard();
 
   // Drag and drop.
-  // The tile picked at the point (0: none), with the pick's jellies and sound.
-  int pick(eng::Vec2 point);
-  void drop(int picked, std::optional<int> releaseSlot);
-  std::optional<int> slotUnder(int picked) const;
-  // A touch ended (released) or was cancelled.
-  void endTouch(const eng::TouchSet& touches, bool released);
   void resetTile(eng::Sprite* tile) const;
-  void sendHome(int tile, double seconds);
-  void setTickEnabled(bool enabled);
   void collapseBubbles();
   void collapseBadges();
   void burst(eng::ParticleSystem* particles, eng::Vec2 at) const;
@@ -150,31 +132,21 @@ class ShapeBoard : public XTLayer {
   void showBubble(const shape_rules::Hint& hint);
 
   shape_board::BoardLayout layout_;
-  tile_drop::Occupancy occupancy_{0};
   LeftPanel* panel_ = nullptr;
 
   // Play state.
-  DragFollower drag_;
   eng::Vec2 swapFrom_;  // where the two tiles of the last swap went
   eng::Vec2 swapTo_;
-  bool closed_ = false;
-  int wrongChecks_ = 0;
-  int clockMinutes_ = 0;
-  int clockSeconds_ = 0;
 
   // Nodes; the layer owns them as its children.
   eng::Sprite* targetBoard_ = nullptr;
   eng::BitmapLabel* targetLabel_ = nullptr;
-  eng::Menu* tickMenu_ = nullptr;
-  eng::MenuItemImage* tickButton_ = nullptr;
   eng::Sprite* shortHint_ = nullptr;
   eng::Label* hintAddend_ = nullptr;
   eng::Label* hintTarget_ = nullptr;
   eng::Sprite* equationHint_ = nullptr;
   eng::Label* equationLabel_ = nullptr;
   std::vector<eng::ParticleSystem*> particles_;
-  std::array<eng::Sprite*, shape_board::kPoolSize> slots_{};
-  std::array<eng::Sprite*, shape_board::kPoolSize> tiles_{};
   std::array<eng::BitmapLabel*, shape_board::kPoolSize> numberLabels_{};
   std::array<eng::BitmapLabel*, shape_board::kPoolSize> fixedLabels_{};
   std::vector<eng::Sprite*> shapes_;

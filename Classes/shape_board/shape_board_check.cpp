@@ -21,16 +21,16 @@ constexpr int kHoppers = 5;
 
 void ShapeBoard::Final_Sum() {
   // Only a complete board of a running level is judged.
-  if (closed_ || !occupancy_.isComplete()) return;
+  if (isClosed() || !occupancy().isComplete()) return;
   director().audio().playEffect("tap.mp3");
-  tickButton_->stopAllActions();
-  tickButton_->runAction(sequence({scaleTo(0.1, 0.7f * POSSCALE), scaleTo(0.1, POSSCALE)}));
+  tickButton()->stopAllActions();
+  tickButton()->runAction(sequence({scaleTo(0.1, 0.7f * POSSCALE), scaleTo(0.1, POSSCALE)}));
   for (int k = 1; k <= kBadgePairs; ++k) {
     if (Sprite* sum = sumBadge(k)) reorderChild(sum, kSumBadgeCheckZ);
     if (Sprite* cross = crossBadge(k)) reorderChild(cross, kCrossBadgeCheckZ);
   }
   if (layout_.hintAtEveryCheck) Show_Hint();
-  const shape_rules::CheckResult result = shape_rules::checkAnswer(stage(), occupancy_);
+  const shape_rules::CheckResult result = shape_rules::checkAnswer(stage(), occupancy());
   log(LogLevel::Debug, "Shape stage %d checked: %s", stage().number, result.right ? "right" : "wrong");
   if (!result.right) showWrongBadges(result.wrongGroups);
   if (result.right) {
@@ -38,13 +38,11 @@ void ShapeBoard::Final_Sum() {
   } else if (panel_ && !layout_.hintAtEveryCheck) {
     panel_->Hint_On();
   }
-  setTickEnabled(false);
+  tickOff();
   if (result.right) {
-    Close_Board();
-    Right_Step();
+    rightCheck();
   } else {
-    ++wrongChecks_;
-    Wrong_Step();
+    wrongCheck();
   }
 }
 
@@ -80,7 +78,7 @@ void ShapeBoard::celebrate() {
   for (int i = 1; i <= kHoppers; ++i) {
     Sprite* tile = numberTile(i);
     // A tile still moving into its slot hops there, not where the move left it.
-    if (const std::optional<int> slot = occupancy_.slotOf(i)) {
+    if (const std::optional<int> slot = occupancy().slotOf(i)) {
       resetTile(tile);
       tile->setPosition(slotPosition(*slot));
     }

@@ -18,6 +18,7 @@ namespace {
 constexpr float kLift = 50;     // a dragged tile shows this far above the finger
 constexpr int kDraggedZ = 100;  // and above the tiles never dragged, also after its drop
 constexpr double kHomeSeconds = 0.1;
+constexpr double kTouchLock = 0.25;
 constexpr float kPickStep = 0.1f;
 constexpr float kShakeStep = 0.05f;
 constexpr float kJellyStep = 0.1f;
@@ -26,42 +27,14 @@ void playEffect(const char* file) { director().audio().playEffect(file); }
 
 }  // namespace
 
-void ShapeBoard::xtTouchesBegan(const TouchSet& touches) {
-  if (closed_) return;
-  drag_.began(touches, [this](const Touch& touch) { return pick(locationOf(touch)); });
+int ShapeBoard::tileUnder(const Touch& touch) const {
+  const std::vector<int> under = tilesUnder(touch);
+  return under.empty() ? 0 : under.back();
 }
 
-void ShapeBoard::xtTouchesMoved(const TouchSet& touches) {
-  const Touch* touch = drag_.moved(touches);
-  if (!touch) return;
-  const Vec2 at = locationOf(*touch);
-  Sprite* tile = numberTile(drag_.tile());
-  tile->setPosition(at.x, at.y + kLift * POSY);
-  reorderChild(tile, kDraggedZ);
-}
-
-void ShapeBoard::xtTouchesEnded(const TouchSet& touches) { endTouch(touches, true); }
-
-void ShapeBoard::xtTouchesCancelled(const TouchSet& touches) { endTouch(touches, false); }
-
-void ShapeBoard::endTouch(const TouchSet& touches, bool released) {
-  const DragFollower::End end = drag_.ended(touches);
-  if (end.kind == DragFollower::EndKind::Ignored) return;
-  if (end.kind == DragFollower::EndKind::Drop) {
-    drop(end.tile, released ? slotUnder(end.tile) : std::nullopt);
-  }
-  Touch_Disable();
-  const Vec2 point = locationOf(*end.touch);
-  log(LogLevel::Debug, "Location  x:%f, y:%f", point.x, point.y);
-}
-
-int ShapeBoard::pick(Vec2 point) {
-  std::vector<int> under;
-  for (int i = 1; i <= stage().slotCount(); ++i) {
-    if (numberTile(i)->boundingBox().containsPoint(point)) under.push_back(i);
-  }
-  if (under.empty()) return 0;
+void ShapeBoard::showPick(int, const Touch& touch) {
   // Every tile under the finger jellies; the last of them is the one picked.
+  const std::vector<int> under = tilesUnder(touch);
   for (int i : under) {
     Sprite* tile = numberTile(i);
     if (i == under.back()) tile->stopAllActions();  // a tile still on its way somewhere follows the finger now
@@ -74,28 +47,30 @@ int ShapeBoard::pick(Vec2 point) {
       ShapeJellyEffects::ShakingJelly_Circle(tile, kPickStep, 0);
     }
   }
-  setTickEnabled(false);
+  tickOff();
   if (panel_ && !layout_.hintAtEveryCheck) panel_->Hint_Off();
   collapseBubbles();
   collapseBadges();
-  return under.back();
 }
 
-std::optional<int> ShapeBoard::slotUnder(int picked) const {
-  const Rect tile = numberTile(picked)->boundingBox();
-  for (int slot = 1; slot <= stage().slotCount(); ++slot) {
-    if (dropSlot(slot)->boundingBox().intersects(tile)) return slot;
-  }
-  return std::nullopt;
+void ShapeBoard::showDrag(int picked, const Touch& touch) {
+  const Vec2 at = locationOf(touch);
+  Sprite* tile = numberTile(picked);
+  tile->setPosition(at.x, at.y + kLift * POSY);
+  reorderChild(tile, kDraggedZ);
 }
 
-void ShapeBoard::drop(int picked, std::optional<int> releaseSlot) {
-  const std::optional<tile_drop::Drop> result = tile_drop::resolveDrop(occupancy_, picked, releaseSlot);
-  if (!result) return;
-  occupancy_ = result->after;
+void ShapeBoard::afterTouchEnd(const Touch& touch) {
+  lockTouch(kTouchLock);
+  const Vec2 point = locationOf(touch);
+  log(LogLevel::Debug, "Location  x:%f, y:%f", point.x, point.y);
+}
+
+void ShapeBoard::showDrop(const tile_drop::Drop& drop) {
+  const int picked = drop.picked.tile;
   Sprite* tile = numberTile(picked);
   const bool hexagon = stage().layout == shape_rules::Layout::Hexagon;
-  switch (result->kind) {
+  switch (drop.kind) {
     case DropCase::Home:
       sendHome(picked, kHomeSeconds);
       if (layout_.hexagonJelly) {
@@ -105,10 +80,10 @@ void ShapeBoard::drop(int picked, std::optional<int> releaseSlot) {
       }
       return;  // no sound, and nothing to recount
     case DropCase::Swap: {
-      const int other = result->displaced->tile;
+      const int other = drop.displaced->tile;
       Sprite* otherTile = numberTile(other);
-      swapFrom_ = slotPosition(*result->picked.from);
-      swapTo_ = slotPosition(*result->picked.to);
+      swapFrom_ = slotPosition(*drop.picked.from);
+      swapTo_ = slotPosition(*drop.picked.to);
       resetTile(otherTile);
       otherTile->runAction(moveTo(layout_.swapSeconds, swapFrom_));
       ShapeJellyEffects::ShakingJelly_Circle(otherTile, kShakeStep, 0);
@@ -122,8 +97,8 @@ void ShapeBoard::drop(int picked, std::optional<int> releaseSlot) {
       break;
     }
     case DropCase::BumpOccupant: {
-      const Vec2 into = slotPosition(*result->picked.to);
-      sendHome(result->displaced->tile, layout_.bumpedHomeSeconds);
+      const Vec2 into = slotPosition(*drop.picked.to);
+      sendHome(drop.displaced->tile, layout_.bumpedHomeSeconds);
       resetTile(tile);
       tile->runAction(moveTo(layout_.bumpInSeconds, into));
       playEffect("sparkle.mp3");
@@ -131,7 +106,7 @@ void ShapeBoard::drop(int picked, std::optional<int> releaseSlot) {
       break;
     }
     case DropCase::FreeSlot: {
-      const Vec2 into = slotPosition(*result->picked.to);
+      const Vec2 into = slotPosition(*drop.picked.to);
       resetTile(tile);
       tile->setPosition(into);
       playEffect("sparkle.mp3");
@@ -143,7 +118,11 @@ void ShapeBoard::drop(int picked, std::optional<int> releaseSlot) {
       break;
     }
   }
-  setTickEnabled(occupancy_.isComplete());
+  if (occupancy().isComplete()) {
+    tickOn();
+  } else {
+    tickOff();
+  }
   Check_Total_Sum();
 }
 
@@ -152,29 +131,10 @@ void ShapeBoard::resetTile(Sprite* tile) const {
   tile->setScale(POSSCALE);
 }
 
-void ShapeBoard::sendHome(int tile, double seconds) {
-  Sprite* node = numberTile(tile);
-  resetTile(node);
-  node->runAction(moveTo(seconds, trayPosition(tile)));
-}
-
 void ShapeBoard::Check_Total_Sum() {
-  const std::vector<int> sums = shape_rules::groupSums(stage(), occupancy_);
+  const std::vector<int> sums = shape_rules::groupSums(stage(), occupancy());
   for (int g = 1; g <= static_cast<int>(sums.size()); ++g) {
     if (Label* label = sumLabel(layout_.sumBadgeOfGroup[g - 1])) label->setString(std::to_string(sums[g - 1]));
-  }
-}
-
-void ShapeBoard::setTickEnabled(bool enabled) {
-  enabled = enabled && !closed_;
-  tickMenu_->setEnabled(enabled);
-  const char* image = enabled ? "button_correct_enabled.png" : "button_correct_disabled.png";
-  tickButton_->setNormalImage(Sprite::create(image));
-  tickButton_->setSelectedImage(Sprite::create(image));
-  const std::uint8_t opacity = enabled ? 255 : 150;
-  for (Node* look : {static_cast<Node*>(tickButton_), static_cast<Node*>(tickButton_->normalImage()),
-                     static_cast<Node*>(tickButton_->selectedImage())}) {
-    look->setOpacity(opacity);
   }
 }
 

@@ -30,7 +30,7 @@ void ShapeBoard::Check_Hint_On() {
 void ShapeBoard::Show_Hint() {
   director().audio().playEffect("tap.mp3");
   collapseBadges();
-  if (const std::optional<shape_rules::Hint> hint = shape_rules::chooseHint(stage(), occupancy_)) showBubble(*hint);
+  if (const std::optional<shape_rules::Hint> hint = shape_rules::chooseHint(stage(), occupancy())) showBubble(*hint);
 }
 
 void ShapeBoard::showBubble(const shape_rules::Hint& hint) {

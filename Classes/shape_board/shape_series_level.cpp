@@ -12,7 +12,7 @@ bool ShapeSeriesLevel::Build_Frame() {
 }
 
 void ShapeSeriesLevel::End_Level() {
-  levelEnd_.end({stage().number, stage().number, wrongChecks(), clockMinutes(), clockSeconds()});
+  levelEnd_.end({stage().number, stage().number, wrongChecks(), stopwatchMinutes(), stopwatchSeconds()});
 }
 
-void ShapeSeriesLevel::End_Lost_Level() { levelEnd_.lose({stage().number, clockMinutes(), clockSeconds()}); }
+void ShapeSeriesLevel::Lose_Level() { loseLevel(levelEnd_, {stage().number, stopwatchMinutes(), stopwatchSeconds()}); }

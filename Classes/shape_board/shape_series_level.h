@@ -23,13 +23,13 @@ class ShapeSeriesLevel : public ShapeBoard {
   // The side panel and the hidden result popup; false when either cannot be built.
   bool Build_Frame();
 
-  void Touch_On_Step() override { levelEnd_.startVoice(stage().number); }
-  void Wrong_Step() override { levelEnd_.wrongVoice(); }
+  void onTouchOn() override { levelEnd_.startVoice(stage().number); }
+  void onWrongCheck() override { levelEnd_.wrongVoice(); }
 
   // The end of a solved level, after the series' own steps.
   void End_Level();
-  // The end of a lost level, after the series' own steps.
-  void End_Lost_Level();
+  // The level lost by the check that took its last heart.
+  void Lose_Level();
 
  private:
   LevelEnd levelEnd_;

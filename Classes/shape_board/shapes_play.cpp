@@ -31,8 +31,7 @@ Ref<Scene> Shapes_Play::scene() { return eng::Scene::holding(create()); }
 
 bool Shapes_Play::init() {
   const int stageNumber = Pass_View_No + 1;
-  const std::optional<shape_board::BoardLayout> layout =
-      shape_board::boardLayout(shape_board::BoardMode::Play, stageNumber);
+  const std::optional<shape_board::BoardLayout> layout = shape_board::boardLayout(Mode::Play, stageNumber);
   if (!layout) {
     log(LogLevel::Error, "Shapes_Play: no stage %d", stageNumber);
     return false;
@@ -55,27 +54,24 @@ bool Shapes_Play::init() {
   return Build_Board(*layout);
 }
 
-void Shapes_Play::Touch_On_Step() {
+void Shapes_Play::onTouchOn() {
   sidePanel()->Start_Clock();
-  ShapeSeriesLevel::Touch_On_Step();
+  ShapeSeriesLevel::onTouchOn();
 }
 
-void Shapes_Play::Wrong_Step() {
-  ShapeSeriesLevel::Wrong_Step();
+void Shapes_Play::onWrongCheck() {
+  ShapeSeriesLevel::onWrongCheck();
   hearts_ = std::max(0, hearts_ - 1);
-  sidePanel()->Heart_Dec();
-  if (hearts_ > 0) return;
+  if (hearts_ > 0) {
+    sidePanel()->Heart_Dec();
+    return;
+  }
+  // Nothing more is played on a lost board: touch, the tick button and the hint poll go off at once.
+  log(LogLevel::Info, "Shapes_Play: stage %d lost", stage().number);
   Lose_Level();
 }
 
-void Shapes_Play::Lose_Level() {
-  // Nothing more is played on a lost board: touch, the tick button and the hint poll go off at once.
-  Close_Board();
-  log(LogLevel::Info, "Shapes_Play: stage %d lost", stage().number);
-  End_Lost_Level();
-}
-
-void Shapes_Play::Right_Step() {
+void Shapes_Play::onRightCheck() {
   sidePanel()->Stop_Clock();
   RunState run;
   run.setLevel(run.level() + 1);

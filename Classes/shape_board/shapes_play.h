@@ -19,12 +19,10 @@ class Shapes_Play : public ShapeSeriesLevel {
   Shapes_Play();
   bool init();
 
-  void Touch_On_Step() override;
-  void Wrong_Step() override;
-  void Right_Step() override;
+  void onTouchOn() override;
+  void onWrongCheck() override;
+  void onRightCheck() override;
 
  private:
-  void Lose_Level();
-
   int hearts_ = RunState::kFullHearts;
 };

@@ -29,14 +29,13 @@ bool Shapes_Stage_1::init() {
   log(LogLevel::Debug, "Pass view no: %d", Pass_View_No);
   shape_which_stage = Pass_View_No;
 
-  const std::optional<shape_board::BoardLayout> layout =
-      shape_board::boardLayout(shape_board::BoardMode::Learning, Pass_View_No);
+  const std::optional<shape_board::BoardLayout> layout = shape_board::boardLayout(Mode::Learning, Pass_View_No);
   return layout && Build_Frame() && Build_Board(*layout);
 }
 
-void Shapes_Stage_1::Clock_Tick_Step() { RunState().setClock(clockMinutes(), clockSeconds()); }
+void Shapes_Stage_1::onStopwatchTick() { RunState().setClock(stopwatchMinutes(), stopwatchSeconds()); }
 
-void Shapes_Stage_1::Right_Step() {
+void Shapes_Stage_1::onRightCheck() {
   // Every group's sum shows (a chain's fourth badge stands parked, out of sight).
   for (int k = 1; k <= shape_board::kBadgePairs; ++k) popBadge(sumBadge(k));
   End_Level();

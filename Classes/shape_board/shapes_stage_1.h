@@ -18,6 +18,6 @@ class Shapes_Stage_1 : public ShapeSeriesLevel {
   Shapes_Stage_1();
   bool init();
 
-  void Clock_Tick_Step() override;
-  void Right_Step() override;
+  void onStopwatchTick() override;
+  void onRightCheck() override;
 };

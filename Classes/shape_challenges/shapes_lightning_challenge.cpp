@@ -22,8 +22,11 @@ constexpr double kLastStarLanded = 0.25;
 
 }  // namespace
 
+Shapes_Lightning_Challenge::Shapes_Lightning_Challenge()
+    : ShapeChallengeLevel({Game::ShapeSums, Mode::Lightning, &left_panel_lives}) {}
+
 bool Shapes_Lightning_Challenge::init() {
-  if (!Build_Panel(LeftPanel::Panel_Lightning, &left_panel_lives)) return false;
+  if (!Build_Panel()) return false;
   left_panel_lives->Set_Run_Owner(this);
   const std::optional<shape_board::BoardLayout> layout = Generate_Random_Pattern();
   return layout && Build_Board(*layout);
@@ -46,7 +49,7 @@ std::optional<shape_board::BoardLayout> Shapes_Lightning_Challenge::Generate_Ran
   if (panel->Level_Label) panel->Level_Label->setString(textf("%d", next.stage));
   log(LogLevel::Debug, "Pass view no: %d", Pass_View_No);
   scheduleOnce(&Shapes_Lightning_Challenge::Show_Run_Stars, kLastStarLanded);
-  return shape_board::boardLayout(shape_board::BoardMode::Lightning, next.stage);
+  return shape_board::boardLayout(Mode::Lightning, next.stage);
 }
 
 void Shapes_Lightning_Challenge::Show_Run_Stars() {
@@ -55,7 +58,7 @@ void Shapes_Lightning_Challenge::Show_Run_Stars() {
   }
 }
 
-void Shapes_Lightning_Challenge::Touch_On_Step() {
+void Shapes_Lightning_Challenge::onTouchOn() {
   if (Shape_Lightining_Which_Level == 1) {
     Shape_Lightining_Which_Level = kRunStarted;
     RunState().setClock(kRunMinutes, 0);
@@ -64,7 +67,7 @@ void Shapes_Lightning_Challenge::Touch_On_Step() {
   sidePanel()->Start_Clock();
 }
 
-void Shapes_Lightning_Challenge::Right_Step() {
+void Shapes_Lightning_Challenge::onRightCheck() {
   LeftPanel* panel = sidePanel();
   boardStars_ = shape_rules::lightningStars(wrongChecks());
   // The clock stops before the stars fly: the run never ends with stars in the air.
@@ -72,10 +75,10 @@ void Shapes_Lightning_Challenge::Right_Step() {
   panel->Star_Inc_Action(boardStars_);
   Total_Stars_Shape_Level_4 += boardStars_;
   Check_Total_Stars_Earned();
-  scheduleOnce(&Shapes_Lightning_Challenge::Replace_Scene, boardStars_);
+  runFrame().nextStepAfter(boardStars_, [this] { Replace_Scene(); });
 }
 
-void Shapes_Lightning_Challenge::Wrong_Step() {
+void Shapes_Lightning_Challenge::onWrongCheck() {
   LeftPanel* panel = sidePanel();
   hearts_ = std::max(0, hearts_ - 1);
   if (hearts_ == 0) {
@@ -91,11 +94,8 @@ void Shapes_Lightning_Challenge::Check_Total_Stars_Earned() {
 }
 
 void Shapes_Lightning_Challenge::TouchOff() {
-  if (runOver_) return;
-  runOver_ = true;
-  Close_Board();
-  unschedule(&Shapes_Lightning_Challenge::Replace_Scene);
+  if (runFrame().isOver()) return;
   const RunState run;
   log(LogLevel::Info, "Shape lightning run over: stage %d, %d stars", run.level(), run.stars());
-  Keep_Result(run_results::endLightningRun(*this, Game::ShapeSums, kResultZ));
+  Keep_Result(runFrame().endLightningRun(*this));
 }

@@ -29,12 +29,12 @@ class Shapes_Lightning_Challenge
 
  protected:
   friend class ShapeChallengeLevel<Shapes_Lightning_Challenge, LevelCompleted_LightingChallenge>;
-  Shapes_Lightning_Challenge() = default;
+  Shapes_Lightning_Challenge();
   bool init() override;
 
-  void Touch_On_Step() override;
-  void Wrong_Step() override;
-  void Right_Step() override;
+  void onTouchOn() override;
+  void onWrongCheck() override;
+  void onRightCheck() override;
 
  private:
   // The run step (the next stage; a fresh minute and star total on stage 1; three hearts) and the layout.
@@ -44,5 +44,4 @@ class Shapes_Lightning_Challenge
 
   int hearts_ = 3;
   int boardStars_ = 0;
-  bool runOver_ = false;
 };

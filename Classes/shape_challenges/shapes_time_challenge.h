@@ -23,12 +23,12 @@ class Shapes_Time_Challenge : public ShapeChallengeLevel<Shapes_Time_Challenge, 
 
  protected:
   friend class ShapeChallengeLevel<Shapes_Time_Challenge, LevelCompleted_TimeChallenge>;
-  Shapes_Time_Challenge() = default;
+  Shapes_Time_Challenge();
   bool init() override;
 
-  void Touch_On_Step() override;
-  void Wrong_Step() override;
-  void Right_Step() override;
+  void onTouchOn() override;
+  void onWrongCheck() override;
+  void onRightCheck() override;
 
  private:
   // Draws the level's stage and gives its layout; level 1 also stops the clock and touch.

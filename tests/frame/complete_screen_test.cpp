@@ -8,6 +8,8 @@
 
 #include "eng/director.h"
 #include "eng/random.h"
+#include "frame/button_sound.h"
+#include "frame/draw_orders.h"
 #include "frame/final_levels_to_open_game.h"
 #include "frame/game_state.h"
 #include "frame/level_completed_glimbery_quest.h"
@@ -19,6 +21,7 @@
 #include "path_sums/path_stage_3.h"
 #include "puzzle_sums/subtract_learn.h"
 #include "puzzle_sums/subtract_play.h"
+#include "scene_queries.h"
 #include "shape_board/shapes_play.h"
 #include "shape_board/shapes_stage_1.h"
 #include "shape_level_fixture.h"
@@ -30,7 +33,6 @@ using shape_level_test::stageShown;
 
 namespace {
 
-constexpr char kClick[] = "Other button.mp3";
 constexpr char kSparkle[] = "sparkle.mp3";
 
 // The sounds played, less the start voice of a level screen that greets the player as it is built.
@@ -48,11 +50,8 @@ const std::vector<std::string> kPraiseSounds = {"great job.mp3", "cleared.mp3", 
                                                 "superb.mp3"};
 const std::vector<std::string> kPraiseTexts = {"Great Job", "Cleared", "Very Good", "Excellent", "Superb"};
 
-using ScreenCheck = bool (*)(const Layer*);
-template <class T>
-bool is(const Layer* layer) {
-  return dynamic_cast<const T*>(layer) != nullptr;
-}
+using ScreenCheck = bool (*)(const eng::Node*);
+using test::is;
 
 // The run as the level left it.
 struct LevelEnd {
@@ -84,7 +83,7 @@ class CompleteScreenTest : public ::testing::Test {
     made->addChild(layer);
     screen = layer;
     scene = made;
-    popup = CompleteScreen::Add_To(screen, CompleteScreen::kShapeSumsZ);
+    popup = CompleteScreen::Add_To(screen, drawOrders(Game::ShapeSums).levelResult);
     ASSERT_NE(popup, nullptr);
     bool replacing = h.scene() != nullptr;
     h.run(made);
@@ -96,14 +95,10 @@ class CompleteScreenTest : public ::testing::Test {
   // Advances to `seconds` after the popup was opened.
   void at(double seconds) { atTick(ticksFor(seconds)); }
   void atTick(int64_t ticks) { h.advanceTicks(opened + ticks - now()); }
-  long plays(const std::string& file) const {
-    auto played = h.audio().effectsPlayed();
-    return std::count(played.begin(), played.end(), file);
-  }
   // Steps tick by tick until `file` has played `count` times; the tick (counted from the call) it did, or -1.
   int64_t tickOfPlay(const std::string& file, long count, double within = 8) {
-    while (plays(file) < count && now() - opened < ticksFor(within)) h.advanceTicks(1);
-    return plays(file) >= count ? now() - opened : -1;
+    while (h.plays(file) < count && now() - opened < ticksFor(within)) h.advanceTicks(1);
+    return h.plays(file) >= count ? now() - opened : -1;
   }
   int stored(const char* key) const { return h.settings().getInt(key); }
   // The screen running once a scene change (and its fade) is over.
@@ -131,7 +126,7 @@ class CompleteScreenTest : public ::testing::Test {
 // What a series' scene writes when it is built. A press builds the scene it opens before it returns, so
 // right after the press the run shows the popup's writes with the build's on top.
 enum class Build {
-  Nothing,       // a stand-in scene
+  Nothing,       // nothing the table reads (stageShown reads no other level)
   LearningView,  // steps Pass_View_No on to the view it plays
   PlayStage,     // plays stage Pass_View_No + 1 and writes it to the level key, with full hearts
   NextLevel,     // plays level Pass_View_No + 1, leaving the index as it is
@@ -157,8 +152,8 @@ const SeriesCase kSeries[] = {
 // Pass_View_No once the series' scene is built from the level index the popup left.
 int indexAfterBuild(const SeriesCase& s, int index) { return s.build == Build::LearningView ? index + 1 : index; }
 
-// The built scenes play the level the popup leads to (the stand-ins play none); a play level starts with
-// full hearts.
+// The built scenes play the level the popup leads to (as far as stageShown reads them); a play level starts
+// with full hearts.
 void expectPlays(const SeriesCase& s, const Layer* screen, int level) {
   EXPECT_EQ(stageShown(screen), s.build == Build::Nothing ? 0 : level);
   EXPECT_EQ(heartsShown(screen), s.build == Build::PlayStage ? 3 : 0);
@@ -171,7 +166,7 @@ TEST_F(CompleteScreenTest, NothingShowsOrTakesAPressBeforeItOpens) {
   EXPECT_FALSE(popup->Backdrop->isVisible());
   h.tap(popup->Level_Item);
   h.tap(popup->Next_Item);
-  EXPECT_EQ(plays(kClick), 0);
+  EXPECT_EQ(h.plays(kButtonSound), 0);
   EXPECT_EQ(h.scene(), scene.get());
   EXPECT_FALSE(director().isFading());
 }
@@ -211,8 +206,8 @@ TEST_F(CompleteScreenTest, WonLevelUnfoldsPraisesAndFliesItsStarsIn) {
   }
   EXPECT_EQ(popup->Slot_Points[2], Vec2(930, 343));
   at(7);
-  EXPECT_EQ(plays(kSparkle), 3);
-  EXPECT_EQ(plays(kLost), 0);
+  EXPECT_EQ(h.plays(kSparkle), 3);
+  EXPECT_EQ(h.plays(kLost), 0);
   EXPECT_TRUE(popup->Star_Shadows[0]->isVisible());
   EXPECT_FALSE(popup->Backdrop->isVisible());
   EXPECT_FLOAT_EQ(popup->Next_Item->scale(), 1);
@@ -224,7 +219,7 @@ TEST_F(CompleteScreenTest, TheStarsEarnedFlyAndNoMore) {
     SCOPED_TRACE(stars);
     open(1, 2, stars);
     at(6);
-    EXPECT_EQ(plays(kSparkle), stars);
+    EXPECT_EQ(h.plays(kSparkle), stars);
     for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(popup->Star_Sprites[i]->scale(), i < stars ? 1 : 0);
     for (Sprite* slot : popup->Star_Shadows) EXPECT_TRUE(slot->isVisible());
   }
@@ -244,7 +239,7 @@ TEST_F(CompleteScreenTest, PraiseIsTheRandomDrawOfFive) {
     ASSERT_EQ(popup->Praise_Index, k + 1);
     EXPECT_EQ(popup->Praise_Bitmap->string(), kPraiseTexts[k]);
     at(1);
-    EXPECT_EQ(plays(kPraiseSounds[k]), 1);
+    EXPECT_EQ(h.plays(kPraiseSounds[k]), 1);
     seen[k] = true;
   }
   EXPECT_EQ(std::count(seen.begin(), seen.end(), false), 0);
@@ -270,12 +265,12 @@ TEST_F(CompleteScreenTest, LostLevelShowsTheLostStateAndStillFliesItsStars) {
   EXPECT_EQ(tickOfPlay(kLost, 1), 120);  // 2.0 s
   EXPECT_EQ(tickOfPlay(kSparkle, 2), 234);
   at(6);
-  EXPECT_EQ(plays(kLost), 1);
-  for (const std::string& praise : kPraiseSounds) EXPECT_EQ(plays(praise), 0) << praise;
+  EXPECT_EQ(h.plays(kLost), 1);
+  for (const std::string& praise : kPraiseSounds) EXPECT_EQ(h.plays(praise), 0) << praise;
 
   // Next is at scale 0: a tap where it stands reaches nothing.
   h.tap(popup->Next_Item);
-  EXPECT_EQ(plays(kClick), 0);
+  EXPECT_EQ(h.plays(kButtonSound), 0);
   EXPECT_EQ(stored(keys::kTimeChallengeHeart), 0);
   EXPECT_EQ(h.scene(), scene.get());
   EXPECT_FALSE(director().isFading());
@@ -349,7 +344,7 @@ TEST_F(CompleteScreenTest, OpensOnceOnly) {
   EXPECT_EQ(popup->Stars, 1);
   EXPECT_EQ(popup->Minutes_Label->string(), "1 :");
   at(6);
-  EXPECT_EQ(plays(kSparkle), 1);
+  EXPECT_EQ(h.plays(kSparkle), 1);
 }
 
 TEST_F(CompleteScreenTest, LevelGoesToTheGridOfASeriesElseToTheModeMenu) {
@@ -372,7 +367,7 @@ TEST_F(CompleteScreenTest, LevelGoesToTheGridOfASeriesElseToTheModeMenu) {
     const auto& calls = h.audio().calls();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].kind, RecordingAudio::Kind::StopAllEffects);
-    EXPECT_EQ(calls[1].file, kClick);
+    EXPECT_EQ(calls[1].file, kButtonSound);
     EXPECT_EQ(stored(keys::kTimeChallengeHeart), 3);
     EXPECT_FALSE(h.settings().hasUnflushedChanges());
     EXPECT_EQ(Pass_View_No, 5);
@@ -395,7 +390,7 @@ TEST_F(CompleteScreenTest, NextOpensTheSeriesNextLevelWithFullHearts) {
     h.audio().clearCalls();
     h.tap(popup->Next_Item);
 
-    EXPECT_EQ(besidesStartVoices(h.audio().effectsPlayed()), std::vector<std::string>{kClick});
+    EXPECT_EQ(besidesStartVoices(h.audio().effectsPlayed()), std::vector<std::string>{kButtonSound});
     EXPECT_EQ(stored(keys::kTimeChallengeHeart), 3);
     EXPECT_EQ(stored(keys::kTimeChallengeLevel), s.build == Build::PlayStage ? view + 1 : 4);
     EXPECT_FALSE(h.settings().hasUnflushedChanges());
@@ -430,7 +425,7 @@ TEST_F(CompleteScreenTest, ReplayOpensTheSameLevelAgain) {
 
       // The play series' build writes full hearts and its stage, the same level, over the popup's writes.
       const bool playStage = s.build == Build::PlayStage;
-      EXPECT_EQ(besidesStartVoices(h.audio().effectsPlayed()), std::vector<std::string>{kClick});
+      EXPECT_EQ(besidesStartVoices(h.audio().effectsPlayed()), std::vector<std::string>{kButtonSound});
       EXPECT_EQ(Pass_View_No, indexAfterBuild(s, s.lastView - 1));
       EXPECT_EQ(stored(keys::kTimeChallengeHeart), playStage ? 3 : o.heartsAfter);
       EXPECT_EQ(stored(keys::kTimeChallengeLevel), playStage ? s.lastView : o.levelAfter);
@@ -468,7 +463,7 @@ TEST_F(CompleteScreenTest, NextAfterASeriesLastLevelShowsTheSetCompletedPopup) {
     at(2.0);  // the first star is on its way
     h.tap(popup->Next_Item);
 
-    EXPECT_EQ(plays(kClick), 1);
+    EXPECT_EQ(h.plays(kButtonSound), 1);
     EXPECT_EQ(stored(keys::kTimeChallengeHeart), 3);
     EXPECT_FALSE(h.settings().hasUnflushedChanges());
     auto done = childrenOf<LevelCompleted_GlimberyQuest>(screen);
@@ -486,7 +481,7 @@ TEST_F(CompleteScreenTest, NextAfterASeriesLastLevelShowsTheSetCompletedPopup) {
     EXPECT_EQ(childrenOf<CompleteScreen>(screen), std::vector<CompleteScreen*>{popup});
     for (Sprite* star : popup->Star_Sprites) EXPECT_EQ(star->numberOfRunningActions() > 0, c.starsFlyingOn);
     at(6);
-    EXPECT_EQ(plays(kSparkle), c.starsFlyingOn ? 3 : 0);
+    EXPECT_EQ(h.plays(kSparkle), c.starsFlyingOn ? 3 : 0);
     EXPECT_EQ(*c.global, popup);
   }
 }
@@ -497,7 +492,7 @@ TEST_F(CompleteScreenTest, OtherCodesGoNowhere) {
     open(code, 3, 1, {2, 4});
     at(1.5);
     h.tap(popup->Next_Item);
-    EXPECT_EQ(plays(kClick), 1);
+    EXPECT_EQ(h.plays(kButtonSound), 1);
     EXPECT_EQ(stored(keys::kTimeChallengeHeart), 3);
     EXPECT_FALSE(h.settings().hasUnflushedChanges());
     EXPECT_EQ(Pass_View_No, 3);
@@ -533,7 +528,7 @@ TEST_F(CompleteScreenTest, TwoButtonsReleasedInOneTickLeaveOnce) {
   h.host().touchUp(2, next);
   h.advanceTicks(1);
 
-  EXPECT_EQ(plays(kClick), 1);
+  EXPECT_EQ(h.plays(kButtonSound), 1);
   EXPECT_EQ(Pass_View_No, 5);                       // the replay's step back, stepped on by the build
   EXPECT_EQ(stored(keys::kTimeChallengeLevel), 3);  // counted back once
   EXPECT_EQ(stored(keys::kTimeChallengeHeart), 2);  // Next's reset never ran
@@ -554,7 +549,7 @@ TEST_F(CompleteScreenTest, ButtonsBeneathTheSetCompletedPopupTakeNoSecondPress) 
   h.tap(popup->Replay_Item);
   h.tap(popup->Level_Item);
   EXPECT_EQ(childrenOf<LevelCompleted_GlimberyQuest>(screen).size(), 1u);
-  EXPECT_EQ(plays(kClick), 1);
+  EXPECT_EQ(h.plays(kButtonSound), 1);
   EXPECT_EQ(Pass_View_No, 14);
   EXPECT_EQ(stored(keys::kTimeChallengeLevel), 4);
   h.advanceTicks(1);

@@ -10,6 +10,7 @@
 #include "eng/recording_audio.h"
 #include "frame/game_state.h"
 #include "harness.h"
+#include "scene_queries.h"
 
 namespace front_test {
 
@@ -19,18 +20,7 @@ T* running(const test::Harness& h) {
   return dynamic_cast<T*>(h.layer());
 }
 
-template <class T>
-std::vector<T*> childrenOf(const eng::Node* parent) {
-  std::vector<T*> found;
-  for (const auto& child : parent->children())
-    if (auto* t = dynamic_cast<T*>(child.get())) found.push_back(t);
-  return found;
-}
-
-inline long plays(const test::Harness& h, const std::string& file) {
-  auto played = h.audio().effectsPlayed();
-  return std::count(played.begin(), played.end(), file);
-}
+using test::childrenOf;
 
 inline long callsOf(const test::Harness& h, eng::RecordingAudio::Kind kind) {
   const auto& calls = h.audio().calls();

@@ -4,6 +4,7 @@
 
 #include "eng/director.h"
 #include "eng/settings.h"
+#include "frame/button_sound.h"
 #include "frame/game_app.h"
 #include "frame/hello_world.h"
 #include "frame/level_screen.h"
@@ -12,12 +13,9 @@
 
 using namespace eng;
 using front_test::childrenOf;
-using front_test::plays;
 using front_test::running;
 
 namespace {
-
-constexpr char kClick[] = "Other button.mp3";
 
 struct LanguageTest : front_test::FrontTest {
   // The title with its language popup open, as its off-screen button would open it.
@@ -44,7 +42,7 @@ TEST_F(LanguageTest, OpensOnceOverTheTitle) {
   EXPECT_TRUE(multi_lang_open);
   title->Call_MultiLanguage();
   EXPECT_EQ(childrenOf<LanguageSelection>(title).size(), 1u);
-  EXPECT_EQ(plays(h, kClick), 1);
+  EXPECT_EQ(h.plays(kButtonSound), 1);
 }
 
 TEST_F(LanguageTest, BackdropTakesTheTouchesMeantForTheTitle) {
@@ -52,7 +50,7 @@ TEST_F(LanguageTest, BackdropTakesTheTouchesMeantForTheTitle) {
   h.tap(title->Play_Button);
   h.tap(title->Sound_Button);
   h.advance(1.5);
-  EXPECT_EQ(plays(h, "play button.mp3"), 0);
+  EXPECT_EQ(h.plays("play button.mp3"), 0);
   EXPECT_EQ(sound_flag, 1);
   EXPECT_EQ(running<HelloWorld>(h), title);
   EXPECT_TRUE(multi_lang_open);  // the backdrop's own tag does nothing
@@ -63,7 +61,7 @@ TEST_F(LanguageTest, CloseMovesThePopupAwayAndAllowsANewOne) {
   Vec2 languageThree = test::Harness::centerOf(popup->Language_Buttons[3]);
   h.tap(popup->Close_Button);
   EXPECT_FALSE(multi_lang_open);
-  EXPECT_EQ(plays(h, kClick), 2);
+  EXPECT_EQ(h.plays(kButtonSound), 2);
   EXPECT_EQ(popup->parent(), title);  // moved, not removed
   h.tap(languageThree);
   EXPECT_FALSE(h.settings().getBool(keys::kIsLocalAppLanguage));  // nothing of it is in reach

@@ -1,3 +1,4 @@
+#include "frame/button_sound.h"
 #include "frame/pause_screen.h"
 #include "frame/run_state.h"
 #include "frame/stored_numbers.h"
@@ -27,7 +28,7 @@ long stopsOf(const RecordingAudio& audio, unsigned id) {
 TEST_F(LeftPanelTest, CountUpTicksEverySecondAndCarriesIntoTheMinute) {
   build(LeftPanel::Panel_TimeChallenge, {0, 58});
   panel->Start_Clock();
-  EXPECT_EQ(plays("timer.mp3"), 1);
+  EXPECT_EQ(h.plays("timer.mp3"), 1);
   h.advanceTicks(kSecond - 1);
   EXPECT_EQ(clock(), "0 :58");
   h.advanceTicks(1);
@@ -123,7 +124,7 @@ TEST_F(LeftPanelTest, CountDownWithNoTimeLeftDoesNotStart) {
   build(LeftPanel::Panel_Lightning, {0, 0});
   panel->Start_Clock();
   h.advance(3);
-  EXPECT_EQ(plays("timer.mp3"), 0);
+  EXPECT_EQ(h.plays("timer.mp3"), 0);
   EXPECT_EQ(clock(), "0 :00");
   EXPECT_EQ(stored(keys::kTimeChallengeM), 0);
   EXPECT_TRUE(owner->endTicks.empty());
@@ -141,17 +142,17 @@ TEST_F(LeftPanelTest, PauseAtTwentyOneStopsTheCountDownAndPlayResumesIt) {
   ASSERT_TRUE(pause);
   EXPECT_EQ(pause->zOrder(), LeftPanel::kPauseScreenZ);
   EXPECT_TRUE(Pause_Screen_Active);
-  EXPECT_EQ(plays("Other button.mp3"), 1);
+  EXPECT_EQ(h.plays(kButtonSound), 1);
   EXPECT_EQ(stopsOf(h.audio(), panel->Timer_Sound_Id), 1);
   panel->Start_Clock();  // no clock while the popup is up
   h.advance(3);
   EXPECT_EQ(clock(), "0 :21");
-  EXPECT_EQ(plays("timer.mp3"), 1);
+  EXPECT_EQ(h.plays("timer.mp3"), 1);
 
   h.tap(itemShowing(pause, "MainScreen_Play.png"));
   EXPECT_FALSE(Pause_Screen_Active);
   EXPECT_FALSE(childOf<PauseScreen>(panel));
-  EXPECT_EQ(plays("timer.mp3"), 2);
+  EXPECT_EQ(h.plays("timer.mp3"), 2);
   h.advanceTicks(kSecond - 1);  // a whole second from the release that restarted it
   EXPECT_EQ(clock(), "0 :21");
   h.advanceTicks(1);
@@ -170,7 +171,7 @@ TEST_F(LeftPanelTest, PauseCancelsAStartTheOwnerScheduledOnThePanel) {
   childOf<PauseScreen>(panel)->removeFromParent();  // gone before the start falls due
   EXPECT_FALSE(Pause_Screen_Active);
   h.advance(3);
-  EXPECT_EQ(plays("timer.mp3"), 0);
+  EXPECT_EQ(h.plays("timer.mp3"), 0);
   EXPECT_EQ(stored(keys::kTimeChallengeS), 0);
 }
 
@@ -182,7 +183,7 @@ TEST_F(LeftPanelTest, PausePopupLeavingWithItsSceneUnblocksTheClock) {
   build(LeftPanel::Panel_TimeChallenge);
   EXPECT_FALSE(Pause_Screen_Active);
   panel->Start_Clock();
-  EXPECT_EQ(plays("timer.mp3"), 1);
+  EXPECT_EQ(h.plays("timer.mp3"), 1);
 }
 
 // The widths the panel and the result popup give their labels are drawn widths: each text fits on one line

@@ -1,3 +1,4 @@
+#include "frame/button_sound.h"
 #include "frame/pause_screen.h"
 #include "left_panel_fixture.h"
 
@@ -23,7 +24,7 @@ TEST_F(LeftPanelTest, LightningHeartsRunOutAndTheRunEndsThreeSecondsLater) {
   panel->Heart_Dec();
   EXPECT_EQ(panel->Lives_Label->string(), "x 2");
   EXPECT_EQ(stored(keys::kTimeChallengeHeart), 2);
-  EXPECT_EQ(plays(kWarning), 0);
+  EXPECT_EQ(h.plays(kWarning), 0);
   h.advance(0.2);
   EXPECT_FLOAT_EQ(panel->Lives_Icon->scale(), 1.1f);
   h.advance(0.2);
@@ -31,7 +32,7 @@ TEST_F(LeftPanelTest, LightningHeartsRunOutAndTheRunEndsThreeSecondsLater) {
 
   panel->Heart_Dec();
   EXPECT_EQ(panel->Lives_Label->string(), "x 1");
-  EXPECT_EQ(plays(kWarning), 1);
+  EXPECT_EQ(h.plays(kWarning), 1);
   EXPECT_EQ(panel->Hearts_Gone, 0);
 
   panel->Heart_Dec();
@@ -48,7 +49,7 @@ TEST_F(LeftPanelTest, LightningHeartsRunOutAndTheRunEndsThreeSecondsLater) {
 
   h.tap(panel->Pause_Button);  // blocked once the hearts are gone
   EXPECT_FALSE(childOf<PauseScreen>(panel));
-  EXPECT_EQ(plays("Other button.mp3"), 0);
+  EXPECT_EQ(h.plays(kButtonSound), 0);
   panel->Heart_Dec();  // a late wrong check changes nothing
   EXPECT_EQ(stored(keys::kTimeChallengeHeart), 0);
   EXPECT_EQ(panel->Lives_Label->string(), "x 0");
@@ -115,7 +116,7 @@ TEST_F(LeftPanelTest, StarsLandOneASecondEachAddingOne) {
     h.advanceTicks(1);
     EXPECT_EQ(stored(keys::kTimeChallengeStar), 4 + landed);
     EXPECT_EQ(panel->First_Label->string(), "x " + std::to_string(4 + landed));
-    EXPECT_EQ(plays("sparkle.mp3"), landed);
+    EXPECT_EQ(h.plays("sparkle.mp3"), landed);
     EXPECT_EQ(panel->Star_Burst->position(), Vec2(45, 613));
   }
   EXPECT_FALSE(h.settings().hasUnflushedChanges());
@@ -141,7 +142,7 @@ TEST_F(LeftPanelTest, StarsStillFlyingLandDuringTheFadeToTheNextScene) {
   director().replaceScene(Scene::create(), 1.0);
   h.advance(1);
   EXPECT_EQ(stored(keys::kTimeChallengeStar), 3);
-  EXPECT_EQ(plays("sparkle.mp3"), 3);
+  EXPECT_EQ(h.plays("sparkle.mp3"), 3);
 }
 
 TEST_F(LeftPanelTest, HintTapRequestsAHintOnceWhileActive) {
@@ -149,7 +150,7 @@ TEST_F(LeftPanelTest, HintTapRequestsAHintOnceWhileActive) {
   h.advance(1.1);  // popped in
   h.tap(panel->Hint_Button);
   EXPECT_FALSE(h.settings().getBool(keys::kTimeChallengeHintOn));
-  EXPECT_EQ(plays("Other button.mp3"), 0);
+  EXPECT_EQ(h.plays(kButtonSound), 0);
 
   panel->Hint_On();
   EXPECT_EQ(panel->Hint_Active, 1);
@@ -164,7 +165,7 @@ TEST_F(LeftPanelTest, HintTapRequestsAHintOnceWhileActive) {
   h.tap(panel->Hint_Button);
   EXPECT_TRUE(h.settings().getBool(keys::kTimeChallengeHintOn));
   EXPECT_FALSE(h.settings().hasUnflushedChanges());
-  EXPECT_EQ(plays("Other button.mp3"), 1);
+  EXPECT_EQ(h.plays(kButtonSound), 1);
   EXPECT_EQ(panel->Hint_Active, 0);
   EXPECT_EQ(panel->Hint_Button->image(), "CS_Hint_Off.png");
   EXPECT_EQ(panel->Hint_Button->opacity(), 150);

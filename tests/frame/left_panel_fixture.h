@@ -14,6 +14,7 @@
 #include "frame/settings_keys.h"
 #include "frame/voice_tables.h"
 #include "harness.h"
+#include "scene_queries.h"
 
 namespace panel_test {
 
@@ -33,12 +34,7 @@ struct RunKeys {
   int hearts = 3;
 };
 
-template <class T>
-T* childOf(const eng::Node* parent) {
-  for (const auto& child : parent->children())
-    if (auto* found = dynamic_cast<T*>(child.get())) return found;
-  return nullptr;
-}
+using test::childOf;
 
 inline eng::MenuItemImage* itemShowing(const eng::Node* root, const std::string& image) {
   for (const auto& child : root->children()) {
@@ -80,10 +76,6 @@ class LeftPanelTest : public ::testing::Test {
   // The clock as shown, minutes and seconds labels together ("0 :59").
   std::string clock() const { return panel->Minutes_Label->string() + panel->Seconds_Label->string(); }
   int64_t now() const { return eng::director().ticks(); }
-  long plays(const std::string& file) const {
-    auto played = h.audio().effectsPlayed();
-    return std::count(played.begin(), played.end(), file);
-  }
   // Effects played that are lines of the table.
   long playsFrom(const voices::Table& table) const {
     const char* const* end = table.lines + table.size;

@@ -1,3 +1,4 @@
+#include "frame/button_sound.h"
 #include "frame/pause_screen.h"
 #include "help/instruction_scene.h"
 #include "left_panel_fixture.h"
@@ -51,7 +52,7 @@ TEST_F(LeftPanelTest, HelpThenHintThenPause) {
     EXPECT_EQ(h.settings().getBool(keys::kTimeChallengeHintOn), c.want.hintRequested);
     EXPECT_EQ(childOf<PauseScreen>(panel) != nullptr, c.want.paused);
     EXPECT_EQ(Pause_Screen_Active, c.want.paused);
-    EXPECT_EQ(plays("Other button.mp3"), c.want.instructions + c.want.hintRequested + c.want.paused);
+    EXPECT_EQ(h.plays(kButtonSound), c.want.instructions + c.want.hintRequested + c.want.paused);
     h.audio().clearCalls();
   }
 }
@@ -97,7 +98,7 @@ TEST_F(LeftPanelTest, HiddenPanelIgnoresTaps) {
     EXPECT_FALSE(h.settings().getBool(keys::kTimeChallengeHintOn));
     EXPECT_FALSE(childOf<PauseScreen>(panel));
     EXPECT_FALSE(Pause_Screen_Active);
-    EXPECT_EQ(plays("Other button.mp3"), 0);
+    EXPECT_EQ(h.plays(kButtonSound), 0);
   }
 }
 
@@ -141,6 +142,6 @@ TEST_F(LeftPanelTest, ARunThatIsOverTakesNoPauseHintOrHelpTaps) {
     EXPECT_FALSE(Pause_Screen_Active);
     EXPECT_EQ(childOf<Instruction_Scene>(panel), nullptr);
     EXPECT_FALSE(h.settings().getBool(keys::kTimeChallengeHintOn));
-    EXPECT_EQ(plays("Other button.mp3"), 0);
+    EXPECT_EQ(h.plays(kButtonSound), 0);
   }
 }

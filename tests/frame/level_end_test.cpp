@@ -6,6 +6,7 @@
 
 #include "eng/director.h"
 #include "frame/complete_screen.h"
+#include "frame/draw_orders.h"
 #include "frame/game_state.h"
 #include "frame/left_panel.h"
 #include "frame/level_screen_2.h"
@@ -59,7 +60,7 @@ TEST_F(LevelEndTest, BuildsTheSeriesPanelAndHiddenPopupAtTheGamesOrders) {
   EXPECT_TRUE(panel->isVisible());
   ASSERT_NE(CS_Play, nullptr);
   EXPECT_EQ(level->levelEnd.popup(), CS_Play);
-  EXPECT_EQ(CS_Play->zOrder(), CompleteScreen::kDoruduRediZ);
+  EXPECT_EQ(CS_Play->zOrder(), drawOrders(Game::DoruduRedi).levelResult);
   EXPECT_FALSE(CS_Play->Opened);
   EXPECT_TRUE(level->isBackKeyEnabled());
 }
@@ -110,7 +111,7 @@ TEST_F(LevelEndTest, APopupOnTheLevelClockShowsTheTimeTheStarRuleRead) {
   EXPECT_EQ(cs_path_stage->Minutes_Label->string(), "1 :");
   EXPECT_EQ(cs_path_stage->Seconds_Label->string(), "07");
   EXPECT_EQ(path->levelEnd.panel()->zOrder(), 0);
-  EXPECT_EQ(cs_path_stage->zOrder(), CompleteScreen::kZuzaVivaZ);
+  EXPECT_EQ(cs_path_stage->zOrder(), drawOrders(Game::ZuzaViva).levelResult);
 }
 
 namespace {
@@ -132,7 +133,7 @@ const GameCase kGames[] = {
      &cs,
      LevelEnd::TimeShown::ClockKeys,
      1000000000,
-     CompleteScreen::kShapeSumsZ,
+     drawOrders(Game::ShapeSums).levelResult,
      false,
      {100000, 100000}},
     {Game::ZuzaViva,
@@ -140,7 +141,7 @@ const GameCase kGames[] = {
      &cs_path_stage3,
      LevelEnd::TimeShown::SolvedTime,
      0,
-     CompleteScreen::kZuzaVivaZ,
+     drawOrders(Game::ZuzaViva).levelResult,
      false,
      {100000, 100000}},
     {Game::DoruduRedi,
@@ -148,7 +149,7 @@ const GameCase kGames[] = {
      &CS_Play,
      LevelEnd::TimeShown::ClockKeys,
      500,
-     CompleteScreen::kDoruduRediZ,
+     drawOrders(Game::DoruduRedi).levelResult,
      true,
      {1000000, 1000000}},
 };

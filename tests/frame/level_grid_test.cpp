@@ -1,3 +1,4 @@
+#include "frame/button_sound.h"
 #include "frame/final_levels_to_open_game.h"
 #include "frame/level_screen_2.h"
 #include "menu_screen_fixture.h"
@@ -109,7 +110,7 @@ TEST_F(GridTest, PickOpensTheLevelOneSecondLater) {
     bool (*isScene)(Layer*);
     int passViewNo;  // once the scene is built (the learning stage's build adds 1 to what the grid leaves)
     bool fades;
-    int stage, hearts;  // what a built level plays and starts with; 0 for the stand-ins
+    int stage, hearts;  // what a built level plays and starts with; 0 where stageShown and heartsShown read none
   } cases[] = {
       {1, kLearning, 2, [](Layer* l) { return dynamic_cast<Shapes_Stage_1*>(l) != nullptr; }, 2, false, 2, 0},
       {1, kPlay, 9, [](Layer* l) { return dynamic_cast<Shapes_Play*>(l) != nullptr; }, 8, true, 9, 3},
@@ -127,7 +128,7 @@ TEST_F(GridTest, PickOpensTheLevelOneSecondLater) {
     FinalLevelsToOpenGame* grid = openGrid(c.game, c.series);
     MenuItemImage* button = grid->Level_Buttons[c.level - 1];
     h.tap(button);
-    EXPECT_EQ(plays("Sparkling.m4a"), 1);
+    EXPECT_EQ(h.plays("Sparkling.m4a"), 1);
     EXPECT_EQ(InnerLevelNumber, c.level);
     EXPECT_GT(button->numberOfRunningActions(), 0);  // the hop
     auto flowers = particlesOf(grid);
@@ -172,7 +173,7 @@ TEST_F(GridTest, OnePickPerVisit) {
   h.tap(grid->Level_Buttons[1 - 1]);
   h.advance(0.5);
   h.tap(grid->Level_Buttons[3 - 1]);
-  EXPECT_EQ(plays("Sparkling.m4a"), 1);
+  EXPECT_EQ(h.plays("Sparkling.m4a"), 1);
   EXPECT_EQ(particlesOf(grid).size(), 1u);
   h.advance(0.5);
   EXPECT_TRUE(screen<Subtract_Learn>());
@@ -187,7 +188,7 @@ TEST_F(GridTest, BackButtonOpensTheModeMenuAndTheBackKeyDoesNothing) {
   EXPECT_EQ(screen<FinalLevelsToOpenGame>(), grid);
 
   h.tap(grid->Back_Button);
-  EXPECT_EQ(plays("Other button.mp3"), 1);
+  EXPECT_EQ(h.plays(kButtonSound), 1);
   EXPECT_TRUE(screen<LevelScreen_2>());
 }
 

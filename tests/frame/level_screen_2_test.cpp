@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "frame/button_sound.h"
 #include "frame/final_levels_to_open_game.h"
 #include "frame/level_completed_lighting_challenge.h"
 #include "frame/level_completed_time_challenge.h"
@@ -168,7 +169,7 @@ TEST_F(ModeMenuTest, PickRoutesEveryModeOneSecondLater) {
       const int code = modeCode(game, mode);
       EXPECT_EQ(OpenSixOrFourTeenLevelScreen, mode);
       EXPECT_EQ(Which_HelpScreen_Selected, code);
-      EXPECT_EQ(plays("Sparkling.m4a"), 1);
+      EXPECT_EQ(h.plays("Sparkling.m4a"), 1);
       auto flowers = particlesOf(menu);
       ASSERT_EQ(flowers.size(), 1u);
       EXPECT_EQ(flowers[0]->zOrder(), 40);
@@ -235,7 +236,7 @@ TEST_F(ModeMenuTest, OnePickPerVisit) {
   h.tap(menu->Mode_Buttons[kPlay - 1]);
   h.advance(0.5);
   h.tap(menu->Mode_Buttons[kLightning - 1]);
-  EXPECT_EQ(plays("Sparkling.m4a"), 1);
+  EXPECT_EQ(h.plays("Sparkling.m4a"), 1);
   EXPECT_EQ(OpenSixOrFourTeenLevelScreen, kPlay);
   EXPECT_EQ(h.settings().getInt(keys::kTimeChallengeM), 0);
   h.advance(0.5);
@@ -246,7 +247,7 @@ TEST_F(ModeMenuTest, OnePickPerVisit) {
 TEST_F(ModeMenuTest, BackButtonAndBackKeyOpenTheGameSelection) {
   LevelScreen_2* menu = openMenu(1);
   h.tap(menu->Back_Button);
-  EXPECT_EQ(plays("Other button.mp3"), 1);
+  EXPECT_EQ(h.plays(kButtonSound), 1);
   EXPECT_TRUE(screen<LevelScreen>());
 
   menu = openMenu(2);

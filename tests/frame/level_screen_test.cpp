@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "eng/director.h"
+#include "frame/button_sound.h"
 #include "frame/hello_world.h"
 #include "frame/level_screen_2.h"
 #include "frame/page_scroll_layer.h"
@@ -14,7 +15,6 @@
 using namespace eng;
 using front_test::callsOf;
 using front_test::childrenOf;
-using front_test::plays;
 using front_test::running;
 using Kind = RecordingAudio::Kind;
 
@@ -41,7 +41,7 @@ TEST_F(LevelScreenTest, CardsTakeNoTapsDuringTheFirstSecond) {
   h.tap(screen->Cards[0]);  // where it is on its way in
   EXPECT_EQ(screen->Picked_Game, 0);
   EXPECT_EQ(which_main_view, 0);
-  EXPECT_EQ(plays(h, kPickSound), 0);
+  EXPECT_EQ(h.plays(kPickSound), 0);
 
   h.advance(0.1);
   EXPECT_FALSE(LevelScreen_Scroll_Enable);
@@ -56,7 +56,7 @@ TEST_F(LevelScreenTest, APickSetsTheGameAndOpensTheModeMenuOneSecondLater) {
   h.tap(screen->Cards[0]);
   EXPECT_EQ(which_main_view, 1);
   EXPECT_EQ(screen->Picked_Game, 1);
-  EXPECT_EQ(plays(h, kPickSound), 1);
+  EXPECT_EQ(h.plays(kPickSound), 1);
   auto fireworks = childrenOf<ParticleSystem>(screen);
   ASSERT_EQ(fireworks.size(), 1u);
   EXPECT_EQ(fireworks[0]->zOrder(), LevelScreen::kFireworkZ);
@@ -80,7 +80,7 @@ TEST_F(LevelScreenTest, OnlyTheFirstPickOfAVisitCounts) {
   h.tap(screen->Cards[1]);
   screen->Selection(screen->Cards[2]);
   EXPECT_EQ(which_main_view, 2);
-  EXPECT_EQ(plays(h, kPickSound), 1);
+  EXPECT_EQ(h.plays(kPickSound), 1);
   EXPECT_EQ(childrenOf<ParticleSystem>(screen).size(), 1u);
   h.advance(1);
   EXPECT_TRUE(running<LevelScreen_2>(h));
@@ -157,7 +157,7 @@ TEST_F(LevelScreenTest, BackButtonDropsInAndReturnsToTheTitle) {
   EXPECT_EQ(backMenu->zOrder(), LevelScreen::kButtonsZ);
 
   h.tap(screen->Back_Button);
-  EXPECT_EQ(plays(h, "Other button.mp3"), 1);
+  EXPECT_EQ(h.plays(kButtonSound), 1);
   EXPECT_TRUE(running<HelloWorld>(h));
 }
 

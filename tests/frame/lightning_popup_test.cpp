@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "frame/button_sound.h"
 #include "frame/level_completed_lighting_challenge.h"
-#include "frame/level_screen_2.h"
 #include "frame/settings_keys.h"
-#include "help/help_screen.h"
 #include "path_sums/path_stage_4.h"
 #include "popup_fixture.h"
 #include "puzzle_sums/subtract_lightning.h"
@@ -15,8 +14,6 @@ using popup_test::Scenario;
 using popup_test::ScreenCheck;
 
 namespace {
-
-constexpr char kClick[] = "Other button.mp3";
 
 struct RunEnd {
   int minutes = 0;
@@ -36,30 +33,6 @@ LevelCompleted_LightingChallenge* resultOfRun(Scenario& s, const RunEnd& run = {
 }
 
 }  // namespace
-
-TEST(LightningPopup, TheFirstBuildIsTheIntroPageLaterOnesResultPagesAndBothGiveThreeHearts) {
-  Scenario s;
-  s.h.settings().setInt(keys::kTimeChallengeHeart, 0);
-  auto* intro = s.runScene<LevelCompleted_LightingChallenge>();
-  ASSERT_NE(intro, nullptr);
-  EXPECT_FALSE(intro->Is_Result_Page);
-  EXPECT_NE(intro->Play_Item, nullptr);
-  EXPECT_EQ(intro->Menu_Item, nullptr);
-  EXPECT_EQ(intro->Title_Label->string(), "Count Down \nChallenge");
-  EXPECT_EQ(IsLightingChallengeFirstTime, 1);
-  EXPECT_EQ(s.savedInt(keys::kTimeChallengeHeart), 3);
-  EXPECT_EQ(s.adsShown(), 0);
-
-  s.h.settings().setInt(keys::kTimeChallengeHeart, 0);
-  Ref<LevelCompleted_LightingChallenge> result = LevelCompleted_LightingChallenge::create();
-  ASSERT_NE(result, nullptr);
-  EXPECT_TRUE(result->Is_Result_Page);
-  EXPECT_EQ(result->Play_Item, nullptr);
-  EXPECT_NE(result->Menu_Item, nullptr);
-  EXPECT_NE(result->Replay_Item, nullptr);
-  EXPECT_EQ(s.savedInt(keys::kTimeChallengeHeart), 3);
-  EXPECT_EQ(s.adsShown(), 1);
-}
 
 TEST(LightningPopup, IntroPageShowsTheGamesBestStarsOnlyWhenThereAreAny) {
   for (int best : {0, 1, 12}) {
@@ -126,42 +99,6 @@ TEST(LightningPopup, ResultPageShowsTheRunAsItEndedThoughTheHeartsAreBackToThree
   EXPECT_EQ(s.savedInt(keys::kTimeChallengeHeart), 3);
 }
 
-TEST(LightningPopup, PlayShowsTheHelpPageOnceThenOpensTheGamesRun) {
-  struct Case {
-    int modeCode;
-    ScreenCheck run;  // null: the code has no lightning run
-    int passViewNo;   // after Play, from 5
-  } cases[] = {
-      {4, &is<Shapes_Lightning_Challenge>, 6},  // its build steps on to the next stage
-      {8, &is<Path_Stage_4>, 5},
-      {12, &is<Subtract_Lightning>, 5},
-      {6, nullptr, 5},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.modeCode);
-    Scenario s;
-    Which_HelpScreen_Selected = c.modeCode;
-    Pass_View_No = 5;
-    auto* intro = s.runScene<LevelCompleted_LightingChallenge>();
-    ASSERT_NE(intro, nullptr);
-    s.h.tap(intro->Play_Item);
-    EXPECT_TRUE(is<HelpScreen>(s.h.layer()));
-    EXPECT_TRUE(s.savedBool(keys::helpScreenShown(c.modeCode)));
-
-    IsLightingChallengeFirstTime = 0;  // the mode menu opens the popup again
-    intro = s.runScene<LevelCompleted_LightingChallenge>();
-    ASSERT_NE(intro, nullptr);
-    s.h.tap(intro->Play_Item);
-    if (c.run) {
-      EXPECT_TRUE(c.run(s.h.layer()));
-    } else {
-      EXPECT_EQ(s.h.layer(), intro);
-    }
-    EXPECT_EQ(Pass_View_No, c.passViewNo);  // Play starts where the help page left the board
-    EXPECT_EQ(s.plays(kClick), 2);
-  }
-}
-
 TEST(LightningPopup, ReplayRestartsTheCountDownAtOneMinuteWithoutTheHelpPage) {
   struct Case {
     int modeCode;
@@ -204,7 +141,7 @@ TEST(LightningPopup, ReplayRestartsTheCountDownAtOneMinuteWithoutTheHelpPage) {
     } else {
       EXPECT_EQ(s.h.layer(), popup->parent());
     }
-    EXPECT_EQ(s.plays(kClick), 1);
+    EXPECT_EQ(s.h.plays(kButtonSound), 1);
   }
 }
 
@@ -218,21 +155,4 @@ TEST(LightningPopup, ReplayOfTheShapeSumsRunStartsANewRun) {
   ASSERT_NE(popup, nullptr);
   s.h.tap(popup->Replay_Item);
   EXPECT_EQ(Shape_Lightining_Which_Level, 1);
-}
-
-TEST(LightningPopup, MenuAfterARunOpensTheModeMenu) {
-  Scenario s;
-  OpenSixOrFourTeenLevelScreen = 4;
-  auto* popup = resultOfRun(s);
-  ASSERT_NE(popup, nullptr);
-  s.h.tap(popup->Menu_Item);
-  EXPECT_TRUE(is<LevelScreen_2>(s.h.layer()));
-  EXPECT_EQ(s.plays(kClick), 1);
-}
-
-TEST(LightningPopup, ResultButtonsPulseEveryTwoSeconds) {
-  Scenario s;
-  auto* popup = resultOfRun(s);
-  ASSERT_NE(popup, nullptr);
-  popup_test::expectResultButtonsPulse(s, popup->Menu_Item, popup->Replay_Item);
 }

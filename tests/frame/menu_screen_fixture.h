@@ -40,11 +40,6 @@ class MenuScreenTest : public ::testing::Test {
     for (int lock : locks) h.settings().setBool(keys::levelLock(game, lock), true);
   }
 
-  long plays(const std::string& file) const {
-    auto played = h.audio().effectsPlayed();
-    return std::count(played.begin(), played.end(), file);
-  }
-
   // The store as its file holds it: what a kill right now would keep.
   eng::Settings onDisk() const { return eng::Settings(h.settings().path()); }
 

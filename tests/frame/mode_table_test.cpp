@@ -17,6 +17,7 @@
 #include "puzzle_sums/subtract_lightning.h"
 #include "puzzle_sums/subtract_play.h"
 #include "puzzle_sums/subtract_time_challenge.h"
+#include "scene_queries.h"
 #include "shape_board/shapes_play.h"
 #include "shape_board/shapes_stage_1.h"
 #include "shape_challenges/shapes_lightning_challenge.h"
@@ -24,10 +25,7 @@
 
 namespace {
 
-template <class Screen>
-bool is(const eng::Layer* layer) {
-  return dynamic_cast<const Screen*>(layer) != nullptr;
-}
+using test::is;
 
 }  // namespace
 
@@ -41,9 +39,9 @@ TEST(ModeTable, EveryCodeHasOneRowThatAgreesWithTheKeys) {
     EXPECT_EQ(mode_table::find(number(row->game), number(row->mode)), row);
     const int mode = number(row->mode);
     EXPECT_EQ(row->levels, star_sums::levelsOf(mode));
-    EXPECT_EQ(row->firstLock, keys::lockNumber(mode, 1));
+    // A series' levels have consecutive locks.
     for (int level = 1; level <= row->levels; ++level) {
-      EXPECT_EQ(row->firstLock + level - 1, keys::lockNumber(mode, level));
+      EXPECT_EQ(keys::lockNumber(mode, 1) + level - 1, keys::lockNumber(mode, level));
     }
     // A series' popup code is its mode code; a run has no result popup of a level.
     EXPECT_EQ(row->popupCode, isSeries(row->mode) ? code : 0);

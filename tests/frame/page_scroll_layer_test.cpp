@@ -10,7 +10,6 @@
 #include "front_screens_fixture.h"
 
 using namespace eng;
-using front_test::plays;
 using front_test::running;
 
 namespace {
@@ -95,7 +94,7 @@ TEST_F(PagerTest, TurnsPastASixthOfTheWidthWithinTheBounds) {
     for (float dx : c.drags) dragBy(dx);
     EXPECT_EQ(pager->Current_Page, c.page);
     EXPECT_EQ(pager->position(), Vec2(-512.0f * static_cast<float>(c.page - 1), 0));
-    EXPECT_EQ(plays(h, kPageSound), c.pageSounds);
+    EXPECT_EQ(h.plays(kPageSound), c.pageSounds);
     std::vector<float> scales(3, 0.8f);
     scales[c.page - 1] = 1.0f;
     EXPECT_EQ(cardScales(), scales);

@@ -11,10 +11,7 @@
 
 namespace pause_test {
 
-template <class T>
-bool is(const eng::Layer* layer) {
-  return dynamic_cast<const T*>(layer) != nullptr;
-}
+using test::is;
 
 // A level scene with a panel of a type, its pause popup opened by a tap on the panel's pause button.
 class PauseScreenTest : public panel_test::LeftPanelTest {

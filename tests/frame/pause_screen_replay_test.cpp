@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "frame/button_sound.h"
 #include "frame/complete_screen.h"
 #include "path_sums/path_stage_1.h"
 #include "path_sums/path_stage_2.h"
@@ -23,8 +24,6 @@ using shape_level_test::heartsShown;
 using shape_level_test::stageShown;
 
 namespace {
-
-constexpr char kClick[] = "Other button.mp3";
 
 // The run as it stood when pause was pressed: 2:30 on the clock, 4 stars, level 3, 1 heart, a hint asked.
 const panel_test::RunKeys kMidRun{2, 30, 4, 3, 1};
@@ -63,7 +62,7 @@ TEST_F(PauseReplayTest, EachModeStartsAgainFromItsStartWithFullHearts) {
   };
   struct Case {
     int code;
-    bool (*opens)(const Layer*);
+    bool (*opens)(const eng::Node*);
     bool fades;
     After after;
     int stage, hearts;  // what a Shape Sums series level plays and starts with; 0 for the other scenes
@@ -92,8 +91,8 @@ TEST_F(PauseReplayTest, EachModeStartsAgainFromItsStartWithFullHearts) {
     ASSERT_TRUE(h.settings().hasUnflushedChanges());
 
     tap(pause->Replay_Item);
-    // The new scene is built inside the press, so the run below holds its build's writes too; the stand-in
-    // scenes read the globals and keys but change none of them, the Shape Sums boards write their own.
+    // The new scene is built inside the press, so the run below holds its build's writes too; the Zuza Viva
+    // and Dorudu Redi screens read these keys but change none of them, the Shape Sums boards write their own.
     EXPECT_TRUE(c.opens(h.layer()));
     EXPECT_EQ(director().isFading(), c.fades);
     EXPECT_FALSE(Pause_Screen_Active);
@@ -116,7 +115,7 @@ TEST_F(PauseReplayTest, EachModeStartsAgainFromItsStartWithFullHearts) {
     EXPECT_EQ(std::count_if(Sub_TimeChallenge_View.begin(), Sub_TimeChallenge_View.end(), [](int v) { return v != 0; }),
               c.after.subtractDraws);
     EXPECT_EQ(Sub_Lightning_View[0], 9);  // the Dorudu Redi lightning history carries over
-    EXPECT_EQ(plays(kClick), 1);
+    EXPECT_EQ(h.plays(kButtonSound), 1);
     EXPECT_EQ(stageShown(h.layer()), c.stage);
     EXPECT_EQ(heartsShown(h.layer()), c.hearts);
 
@@ -148,14 +147,14 @@ TEST_F(PauseReplayTest, ModeCodeWithoutASceneClearsTheRunKeysAndThePauseFlagOnly
     EXPECT_EQ(Shape_Time_Which_Level, 3);
     EXPECT_EQ(Path_TimeChallenge_View[0], 7);
     EXPECT_EQ(Sub_TimeChallenge_View[0], 1);
-    EXPECT_EQ(plays(kClick), 1);
+    EXPECT_EQ(h.plays(kButtonSound), 1);
     EXPECT_TRUE(log.has(LogLevel::Warning, "no scene to replay"));
 
     h.advance(2);
     EXPECT_EQ(h.layer(), owner.get());
     EXPECT_EQ(panel_test::childOf<PauseScreen>(panel), pause);
     EXPECT_EQ(stored(keys::kTimeChallengeS), 0) << "the clock stays stopped";
-    EXPECT_EQ(plays("timer.mp3"), 0);
+    EXPECT_EQ(h.plays("timer.mp3"), 0);
 
     // The popup still works: Play goes back to the level, whose clock counts on from the cleared keys.
     tap(pause->Play_Item);
@@ -181,5 +180,5 @@ TEST_F(PauseReplayTest, OnePressLeavesTheLevelEvenWithSeveralFingers) {
   // One step back from view 5, stepped on again by the build: the same view.
   EXPECT_EQ(Pass_View_No, 5);
   EXPECT_EQ(stageShown(h.layer()), 5);
-  EXPECT_EQ(plays(kClick), 1);
+  EXPECT_EQ(h.plays(kButtonSound), 1);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "eng/sprite.h"
+#include "frame/button_sound.h"
 #include "frame/level_screen_2.h"
 #include "pause_screen_fixture.h"
 
@@ -73,7 +74,7 @@ TEST_F(PauseShareTest, SavesTheLevelWithoutPanelOrPopupAndHandsItToTheHost) {
   auto shares = h.hostCalls().requestsOf(kShare);
   ASSERT_EQ(shares.size(), 1u);
   EXPECT_EQ(shares[0].argument, std::optional<std::string>("Image_Save.png"));
-  EXPECT_EQ(plays("Other button.mp3"), 1);
+  EXPECT_EQ(h.plays(kButtonSound), 1);
   EXPECT_EQ(panel_test::childOf<PauseScreen>(panel), pause);  // the popup stays
   EXPECT_TRUE(Pause_Screen_Active);
 }

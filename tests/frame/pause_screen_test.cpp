@@ -2,6 +2,7 @@
 #include <string>
 
 #include "eng/recording_audio.h"
+#include "frame/button_sound.h"
 #include "frame/final_levels_to_open_game.h"
 #include "frame/level_screen_2.h"
 #include "help/help_screen.h"
@@ -14,7 +15,6 @@ using Kind = RecordingAudio::Kind;
 
 namespace {
 
-constexpr char kClick[] = "Other button.mp3";
 constexpr char kTimer[] = "timer.mp3";
 
 // A level screen's own back key: it leaves the level for another scene.
@@ -73,12 +73,12 @@ TEST_F(PauseScreenTest, PlayRestartsTheClockOnlyIfItWasRunning) {
     if (c.meanwhile == Meanwhile::OwnerStops) panel->Stop_Clock();
     h.advance(2);
     ASSERT_EQ(stored(keys::kTimeChallengeS), 30);  // no clock under the popup
-    EXPECT_EQ(plays(kTimer), 0);
+    EXPECT_EQ(h.plays(kTimer), 0);
 
     tap(pause->Play_Item);
     EXPECT_FALSE(Pause_Screen_Active);
     EXPECT_FALSE(panel_test::childOf<PauseScreen>(panel));
-    EXPECT_EQ(plays(kTimer), c.restarts ? 1 : 0);
+    EXPECT_EQ(h.plays(kTimer), c.restarts ? 1 : 0);
     h.advance(1.1);
     EXPECT_EQ(stored(keys::kTimeChallengeS) != 30, c.restarts) << stored(keys::kTimeChallengeS);
 
@@ -87,7 +87,7 @@ TEST_F(PauseScreenTest, PlayRestartsTheClockOnlyIfItWasRunning) {
     const int stop = indexOf(calls, Kind::StopAllEffects);
     ASSERT_GE(stop, 0);
     EXPECT_LT(indexOf(calls, Kind::PlayEffect, kTimer), c.restarts ? stop : 0);
-    EXPECT_GT(indexOf(calls, Kind::PlayEffect, kClick, stop), stop);
+    EXPECT_GT(indexOf(calls, Kind::PlayEffect, kButtonSound, stop), stop);
   }
 }
 
@@ -130,14 +130,14 @@ TEST_F(PauseScreenTest, FlagClearsHoweverThePopupGoes) {
     build(LeftPanel::Panel_TimeChallenge);
     h.audio().clearCalls();
     panel->Start_Clock();
-    EXPECT_EQ(plays(kTimer), 1);
+    EXPECT_EQ(h.plays(kTimer), 1);
   }
 }
 
 TEST_F(PauseScreenTest, MenuGoesToTheGridOfASeriesAndTheModeMenuOfAChallenge) {
   struct Case {
     int mode;
-    bool (*opens)(const Layer*);
+    bool (*opens)(const eng::Node*);
   } cases[] = {
       {1, &is<FinalLevelsToOpenGame>},
       {2, &is<LevelScreen_2>},
@@ -155,7 +155,7 @@ TEST_F(PauseScreenTest, MenuGoesToTheGridOfASeriesAndTheModeMenuOfAChallenge) {
     EXPECT_TRUE(c.opens(h.layer()));
     EXPECT_FALSE(Pause_Screen_Active);
     EXPECT_EQ(indexOf(h.audio().calls(), Kind::StopAllEffects), 0);
-    EXPECT_EQ(plays(kClick), 1);
+    EXPECT_EQ(h.plays(kButtonSound), 1);
   }
 }
 
@@ -167,7 +167,7 @@ TEST_F(PauseScreenTest, HelpOpensOverThePopupAndLeavesItAsItWas) {
   EXPECT_TRUE(HelpScreen_FromPauseScreen);
   EXPECT_TRUE(Pause_Screen_Active);
   EXPECT_EQ(indexOf(h.audio().calls(), Kind::StopAllEffects), 0);
-  EXPECT_EQ(plays(kClick), 1);
+  EXPECT_EQ(h.plays(kButtonSound), 1);
 
   help->removeFromParent();  // what the help page's Play does when opened from here
   h.advance(2);

@@ -11,15 +11,13 @@
 #include "eng/settings.h"
 #include "frame/game_state.h"
 #include "harness.h"
+#include "scene_queries.h"
 
 // Shared by the tests of the time challenge, lightning and set-completed popups.
 namespace popup_test {
 
-using ScreenCheck = bool (*)(const eng::Layer*);
-template <class T>
-bool is(const eng::Layer* layer) {
-  return dynamic_cast<const T*>(layer) != nullptr;
-}
+using ScreenCheck = bool (*)(const eng::Node*);
+using test::is;
 
 // A fresh engine, store and game state, so each case of a table starts from a game never played; the
 // game picked is Shape Sums unless a case picks another.
@@ -54,10 +52,6 @@ struct Scenario {
   int savedInt(const std::string& key) const { return eng::Settings(h.settings().path()).getInt(key); }
   bool savedBool(const std::string& key) const { return eng::Settings(h.settings().path()).getBool(key); }
 
-  long plays(const std::string& file) const {
-    auto played = h.audio().effectsPlayed();
-    return std::count(played.begin(), played.end(), file);
-  }
   long adsShown() const { return static_cast<long>(h.hostCalls().requestsOf("showInterstitialAd").size()); }
 
   test::Harness h;

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "frame/button_sound.h"
 #include "frame/final_levels_to_open_game.h"
 #include "frame/level_completed_glimbery_quest.h"
 #include "frame/level_completed_lighting_challenge.h"
@@ -22,8 +23,6 @@ using popup_test::Scenario;
 using popup_test::ScreenCheck;
 
 namespace {
-
-constexpr char kClick[] = "Other button.mp3";
 
 struct Popup {
   const char* what;
@@ -87,7 +86,7 @@ TEST(PopupTwoFingers, TheFirstButtonToLiftActsAndTheOtherDoesNothing) {
       s.h.advance(1.5);
 
       EXPECT_TRUE((menuFirst ? p.menuOpens : p.replayOpens)(s.h.layer()));
-      EXPECT_EQ(s.plays(kClick), 1);
+      EXPECT_EQ(s.h.plays(kButtonSound), 1);
       EXPECT_EQ(s.savedInt(keys::kTimeChallengeLevel), menuFirst ? p.levelAfterMenu : p.levelAfterReplay);
       EXPECT_EQ(s.savedInt(keys::kTimeChallengeM), menuFirst ? p.minutesAfterMenu : p.minutesAfterReplay);
     }

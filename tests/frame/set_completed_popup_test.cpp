@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "frame/button_sound.h"
 #include "frame/final_levels_to_open_game.h"
 #include "frame/level_completed_glimbery_quest.h"
 #include "frame/settings_keys.h"
@@ -24,7 +25,6 @@ using shape_level_test::stageShown;
 
 namespace {
 
-constexpr char kClick[] = "Other button.mp3";
 constexpr int kShapeSumsZ = 200000000;  // where the level result popup adds it
 
 int levelsOf(int series) { return series == 1 ? 6 : 14; }
@@ -139,7 +139,7 @@ TEST(SetCompletedPopup, MenuOpensTheLevelGrid) {
   ASSERT_NE(popup, nullptr);
   s.h.tap(popup->Menu_Item);
   EXPECT_TRUE(is<FinalLevelsToOpenGame>(s.h.layer()));
-  EXPECT_EQ(s.plays(kClick), 1);
+  EXPECT_EQ(s.h.plays(kButtonSound), 1);
 }
 
 TEST(SetCompletedPopup, ReplayStartsTheSeriesAgainAtItsFirstLevel) {
@@ -182,7 +182,7 @@ TEST(SetCompletedPopup, ReplayStartsTheSeriesAgainAtItsFirstLevel) {
     }
     EXPECT_EQ(stageShown(s.h.layer()), c.stage);
     EXPECT_EQ(heartsShown(s.h.layer()), c.hearts);
-    EXPECT_EQ(s.plays(kClick), 1);
+    EXPECT_EQ(s.h.plays(kButtonSound), 1);
   }
 }
 

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "frame/final_levels_to_open_game.h"
+#include "frame/button_sound.h"
 #include "frame/level_completed_time_challenge.h"
-#include "frame/level_screen_2.h"
 #include "frame/settings_keys.h"
-#include "help/help_screen.h"
 #include "path_sums/path_stage_2.h"
 #include "popup_fixture.h"
 #include "puzzle_sums/subtract_time_challenge.h"
@@ -16,8 +14,6 @@ using popup_test::Scenario;
 using popup_test::ScreenCheck;
 
 namespace {
-
-constexpr char kClick[] = "Other button.mp3";
 
 // The result page a time challenge scene adds after the third level of a run.
 LevelCompleted_TimeChallenge* resultOfRun(Scenario& s, int minutes, int seconds, int stars = 7) {
@@ -34,30 +30,6 @@ void storeBest(Scenario& s, int game, int minutes, int seconds) {
 }
 
 }  // namespace
-
-TEST(TimeChallengePopup, TheFirstBuildAfterTheModeMenuIsTheIntroPageAndEveryLaterOneAResultPage) {
-  Scenario s;
-  Sub_TimeChallenge_View = {4, 9, 2};
-  auto* intro = s.runScene<LevelCompleted_TimeChallenge>();
-  ASSERT_NE(intro, nullptr);
-  EXPECT_FALSE(intro->Is_Result_Page);
-  EXPECT_NE(intro->Play_Item, nullptr);
-  EXPECT_EQ(intro->Menu_Item, nullptr);
-  EXPECT_EQ(intro->Title_Label->string(), "Time Challenge");
-  EXPECT_EQ(IsTimeChallengeFirstTime, 1);
-  EXPECT_EQ(s.adsShown(), 0);
-  EXPECT_EQ(Sub_TimeChallenge_View, (TimeChallengeDraws{0, 0, 0}));
-
-  Sub_TimeChallenge_View = {4, 9, 2};
-  Ref<LevelCompleted_TimeChallenge> result = LevelCompleted_TimeChallenge::create();
-  ASSERT_NE(result, nullptr);
-  EXPECT_TRUE(result->Is_Result_Page);
-  EXPECT_EQ(result->Play_Item, nullptr);
-  EXPECT_NE(result->Menu_Item, nullptr);
-  EXPECT_NE(result->Replay_Item, nullptr);
-  EXPECT_EQ(s.adsShown(), 1);
-  EXPECT_EQ(Sub_TimeChallenge_View, (TimeChallengeDraws{0, 0, 0}));
-}
 
 TEST(TimeChallengePopup, IntroPageShowsTheGamesBestTimeOnlyWhenOneIsStored) {
   struct Case {
@@ -155,42 +127,6 @@ TEST(TimeChallengePopup, ValuesGivenToAnIntroPageChangeNothing) {
   EXPECT_EQ(s.h.settings().getInt(keys::timeHighScoreSeconds(1)), 0);
 }
 
-TEST(TimeChallengePopup, PlayShowsTheHelpPageOnceThenOpensTheGamesChallenge) {
-  struct Case {
-    int modeCode;
-    ScreenCheck challenge;  // null: the code has no time challenge
-  } cases[] = {
-      {2, &is<Shapes_Time_Challenge>},
-      {6, &is<Path_Stage_2>},
-      {10, &is<Subtract_TimeChallenge>},
-      {4, nullptr},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.modeCode);
-    Scenario s;
-    Which_HelpScreen_Selected = c.modeCode;
-    auto* intro = s.runScene<LevelCompleted_TimeChallenge>();
-    ASSERT_NE(intro, nullptr);
-    s.h.tap(intro->Play_Item);
-    EXPECT_TRUE(is<HelpScreen>(s.h.layer()));
-    EXPECT_TRUE(s.savedBool(keys::helpScreenShown(c.modeCode)));
-    EXPECT_EQ(s.plays(kClick), 1);
-
-    // The mode menu opens the popup again; the help page has been shown.
-    IsTimeChallengeFirstTime = 0;
-    intro = s.runScene<LevelCompleted_TimeChallenge>();
-    ASSERT_NE(intro, nullptr);
-    ASSERT_NE(intro->Play_Item, nullptr);
-    s.h.tap(intro->Play_Item);
-    if (c.challenge) {
-      EXPECT_TRUE(c.challenge(s.h.layer()));
-    } else {
-      EXPECT_EQ(s.h.layer(), intro);
-    }
-    EXPECT_EQ(s.plays(kClick), 2);
-  }
-}
-
 TEST(TimeChallengePopup, ReplayResetsTheRunAndOpensTheChallengeWithoutTheHelpPage) {
   struct Case {
     int modeCode;
@@ -228,37 +164,8 @@ TEST(TimeChallengePopup, ReplayResetsTheRunAndOpensTheChallengeWithoutTheHelpPag
     } else {
       EXPECT_EQ(s.h.layer(), popup->parent());
     }
-    EXPECT_EQ(s.plays(kClick), 1);
+    EXPECT_EQ(s.h.plays(kButtonSound), 1);
   }
-}
-
-TEST(TimeChallengePopup, MenuOpensTheLevelGridForASeriesElseTheModeMenu) {
-  struct Case {
-    int mode;
-    ScreenCheck opens;
-  } cases[] = {
-      {1, &is<FinalLevelsToOpenGame>},
-      {3, &is<FinalLevelsToOpenGame>},
-      {2, &is<LevelScreen_2>},
-      {4, &is<LevelScreen_2>},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.mode);
-    Scenario s;
-    OpenSixOrFourTeenLevelScreen = c.mode;
-    auto* popup = resultOfRun(s, 1, 0);
-    ASSERT_NE(popup, nullptr);
-    s.h.tap(popup->Menu_Item);
-    EXPECT_TRUE(c.opens(s.h.layer()));
-    EXPECT_EQ(s.plays(kClick), 1);
-  }
-}
-
-TEST(TimeChallengePopup, ResultButtonsPulseEveryTwoSeconds) {
-  Scenario s;
-  auto* popup = resultOfRun(s, 0, 50);
-  ASSERT_NE(popup, nullptr);
-  popup_test::expectResultButtonsPulse(s, popup->Menu_Item, popup->Replay_Item);
 }
 
 TEST(TimeChallengePopup, PlayButtonTurnsAndSwellsAfterThreeSecondsEachWay) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "eng/director.h"
+#include "frame/button_sound.h"
 #include "frame/demo_class.h"
 #include "frame/game_app.h"
 #include "frame/hello_world.h"
@@ -9,14 +10,12 @@
 
 using namespace eng;
 using front_test::callsOf;
-using front_test::plays;
 using front_test::running;
 using Kind = RecordingAudio::Kind;
 
 namespace {
 
 constexpr char kTitleMusic[] = "Glimbery Sums_Screen 1.mp3";
-constexpr char kClick[] = "Other button.mp3";
 
 struct TitleTest : front_test::FrontTest {
   // The real launch, which shows the title.
@@ -51,7 +50,7 @@ TEST_F(TitleTest, SoundSwitchTurnsFlagVolumesAndBalloonsOffAndOn) {
   EXPECT_EQ(h.audio().effectsVolume(), 0);
   EXPECT_FALSE(title->Balloons->isVisible());
   EXPECT_FALSE(title->Balloons->isActive());
-  EXPECT_EQ(plays(h, kClick), 0);  // no click on the way off
+  EXPECT_EQ(h.plays(kButtonSound), 0);  // no click on the way off
 
   h.tap(title->Sound_Button);
   EXPECT_EQ(sound_flag, 1);
@@ -59,7 +58,7 @@ TEST_F(TitleTest, SoundSwitchTurnsFlagVolumesAndBalloonsOffAndOn) {
   EXPECT_FLOAT_EQ(h.audio().effectsVolume(), 1.0f);
   EXPECT_TRUE(title->Balloons->isVisible());
   EXPECT_TRUE(title->Balloons->isActive());
-  EXPECT_EQ(plays(h, kClick), 1);
+  EXPECT_EQ(h.plays(kButtonSound), 1);
   EXPECT_EQ(callsOf(h, Kind::PlayMusic), 0);  // the volumes come back; the track was never stopped
 }
 
@@ -82,7 +81,7 @@ TEST_F(TitleTest, PlayOpensTheGameSelectionOneSecondLaterOnce) {
   int64_t pressed = front_test::now() + 1;  // the press is delivered on the next tick
   h.tap(title->Play_Button);
   h.tap(title->Play_Button);  // touches are off after the first
-  EXPECT_EQ(plays(h, "play button.mp3"), 1);
+  EXPECT_EQ(h.plays("play button.mp3"), 1);
   auto flowers = front_test::childrenOf<ParticleSystem>(title);
   ASSERT_EQ(flowers.size(), 1u);
   EXPECT_EQ(flowers[0]->zOrder(), HelloWorld::kPlayParticleZ);
@@ -101,7 +100,7 @@ TEST_F(TitleTest, StoreButtonClicksAndAsksTheHostToOpenTheStoreLink) {
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].argument, demoClass::storeLink());
   EXPECT_EQ(requests[0].signature, "(Ljava/lang/String;)V");
-  EXPECT_EQ(plays(h, kClick), 1);
+  EXPECT_EQ(h.plays(kButtonSound), 1);
   EXPECT_EQ(running<HelloWorld>(h), title);
 }
 

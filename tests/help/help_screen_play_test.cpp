@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/button_sound.h"
 #include "frame/final_levels_to_open_game.h"
 #include "frame/game_state.h"
 #include "frame/level_screen_2.h"
@@ -35,10 +36,7 @@ struct HelpPlayTest : ::testing::Test {
     h.advanceTicks(1);  // a scene already running is replaced at the end of a tick
     return dynamic_cast<HelpScreen*>(h.layer());
   }
-  long clicks() const {
-    const std::vector<std::string> played = h.audio().effectsPlayed();
-    return std::count(played.begin(), played.end(), "Other button.mp3");
-  }
+  int clicks() const { return h.plays(kButtonSound); }
 };
 
 }  // namespace
@@ -137,7 +135,7 @@ TEST_F(HelpOverPauseTest, PlayClosesOnlyThePageWhateverTheMode) {
     EXPECT_EQ(panel_test::childOf<PauseScreen>(panel), pause);
     EXPECT_FALSE(HelpScreen_FromPauseScreen);
     EXPECT_TRUE(Pause_Screen_Active);
-    EXPECT_EQ(plays("Other button.mp3"), 1);
+    EXPECT_EQ(h.plays(kButtonSound), 1);
     EXPECT_EQ(Shape_Time_Which_Level, 3);
     EXPECT_EQ(Pass_View_No, 5);
     EXPECT_EQ(Shape_Lightining_Which_Level, 3);

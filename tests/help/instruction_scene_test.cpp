@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "eng/director.h"
+#include "frame/button_sound.h"
 #include "frame/game_state.h"
 #include "frame/left_panel_fixture.h"
 #include "frame/pause_screen.h"
@@ -330,8 +331,7 @@ TEST_F(InstructionTest, CloseWorksWhileTheNumbersAreFlatAndEndsTheTicks) {
   h.advance(3);
   EXPECT_EQ(texts(*popup, {0, 1, 2}), shown);
   EXPECT_EQ(popup->Cycle_Counter, 0);
-  const std::vector<std::string> played = h.audio().effectsPlayed();
-  EXPECT_EQ(std::count(played.begin(), played.end(), "Other button.mp3"), 1);
+  EXPECT_EQ(h.plays(kButtonSound), 1);
 }
 
 TEST_F(InstructionTest, TheCloseButtonSquashesTowardsItsBottomEdge) {

@@ -1,5 +1,6 @@
 // The tick button's check: the wrong cases with their panels, badges and hint, the hint handshake with
 // the side panel, and the solved board.
+#include "frame/button_sound.h"
 #include "frame/settings_keys.h"
 #include "frame/voice_tables.h"
 #include "path_fixture.h"
@@ -13,7 +14,7 @@ namespace {
 struct BoardCheck : PathFixture {
   int wrongVoices() const {
     int count = 0;
-    for (size_t i = 0; i < voices::kWrong.size; ++i) count += played(voices::kWrong.lines[i]);
+    for (size_t i = 0; i < voices::kWrong.size; ++i) count += h.plays(voices::kWrong.lines[i]);
     return count;
   }
   std::string hintText() const {
@@ -44,7 +45,7 @@ TEST_F(BoardCheck, AWrongTwoRowBoardShowsItsSumsAndWaitsForTheHintButton) {
   h.advance(0.3);
   EXPECT_EQ(board()->wrongChecks(), 1);
   EXPECT_EQ(wrongVoices(), 1);
-  EXPECT_EQ(played("Other button.mp3"), 1);
+  EXPECT_EQ(h.plays(kButtonSound), 1);
   EXPECT_EQ(openPanels(), (std::vector<int>{1, 2}));
   EXPECT_FLOAT_EQ(board()->sumPanel(1)->scaleY(), 1);
   EXPECT_FLOAT_EQ(board()->crossBadge(2)->scaleX(), 0.6f);
@@ -142,14 +143,14 @@ TEST_F(BoardCheck, ARightBoardCelebratesAndClosesForGood) {
   EXPECT_FALSE(board()->isTouchEnabled());
   EXPECT_TRUE(isParked(board()->tickMenu()));
   EXPECT_TRUE(isParked(Path_Stage_1_Left_Panel));
-  EXPECT_EQ(board()->blankBox(2)->image(), "Path_Stage_1_Blank_Button_Without_Shadow.png");
+  EXPECT_EQ(board()->dropSlot(2)->image(), "Path_Stage_1_Blank_Button_Without_Shadow.png");
   EXPECT_GT(board()->numberTile(1)->numberOfRunningActions(), 0u) << "the tiles hop";
   h.advance(1.6);
   for (int i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(board()->blueLine(i)->percentage(), 100) << i;
   expectAt(board()->boardLayer(), {-60, 0}, "slid aside");
-  const int seconds = board()->counterSeconds();
+  const int seconds = board()->stopwatchSeconds();
   h.advance(2.0);
-  EXPECT_EQ(board()->counterSeconds(), seconds) << "the puzzle counter stopped";
+  EXPECT_EQ(board()->stopwatchSeconds(), seconds) << "the puzzle counter stopped";
 }
 
 TEST_F(BoardCheck, ASolvedBoardTakesNoSecondCheckAndItsPendingTouchOnIsCancelled) {
@@ -165,9 +166,9 @@ TEST_F(BoardCheck, ASolvedBoardTakesNoSecondCheckAndItsPendingTouchOnIsCancelled
   EXPECT_FALSE(board()->isTouchEnabled()) << "the lock's touch-on never came";
   EXPECT_FALSE(board()->tickButton()->isEnabled());
 
-  const int clicks = played("Other button.mp3");
+  const int clicks = h.plays(kButtonSound);
   board()->Done_Action();
-  EXPECT_EQ(played("Other button.mp3"), clicks) << "no second check";
+  EXPECT_EQ(h.plays(kButtonSound), clicks) << "no second check";
   EXPECT_EQ(board()->wrongChecks(), 0);
   // A drag on the closed board moves nothing.
   h.host().touchDown(6, centre(board()->numberTile(1)));

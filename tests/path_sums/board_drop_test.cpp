@@ -26,8 +26,8 @@ struct BoardDrop : PathFixture {
 TEST_F(BoardDrop, ATrayTileDroppedOnAFreeBoxLandsThereWithSparkleAndLock) {
   h.drag(board()->numberTile(1), releaseOver(1), 0.2);
   EXPECT_EQ(boxOf(1), 1);
-  EXPECT_EQ(board()->blankBox(1)->tag(), 0) << "the box's own node is not where the record lives";
-  EXPECT_EQ(played("sparkle.mp3"), 1);
+  EXPECT_EQ(board()->dropSlot(1)->tag(), 0) << "the box's own node is not where the record lives";
+  EXPECT_EQ(h.plays("sparkle.mp3"), 1);
   EXPECT_FALSE(board()->isTouchEnabled()) << "touches pause after a drop";
   h.advance(0.28);
   EXPECT_FALSE(board()->isTouchEnabled());
@@ -75,25 +75,25 @@ TEST_F(BoardDrop, ABoxTileOnAnOccupiedBoxSwapsAndBothStayOnTheBoard) {
   EXPECT_EQ(boxOf(2), 1);
   expectAt(board()->numberTile(1), boxAt(2));
   expectAt(board()->numberTile(2), boxAt(1));
-  EXPECT_EQ(played("sparkle.mp3"), 3);
+  EXPECT_EQ(h.plays("sparkle.mp3"), 3);
 }
 
 TEST_F(BoardDrop, ATileDroppedOnNothingGoesHomeAtOnceWithNoLock) {
   dropOn(1, 1);
-  const int sparkles = played("sparkle.mp3");
+  const int sparkles = h.plays("sparkle.mp3");
   h.drag(board()->numberTile(1), {400, 200}, 0.2);
   EXPECT_FALSE(boxOf(1).has_value());
   expectAt(board()->numberTile(1), home(1), "at once");
   EXPECT_TRUE(board()->isTouchEnabled());
-  EXPECT_EQ(played("sparkle.mp3"), sparkles);
-  EXPECT_EQ(board()->blankBox(1)->image(), "Path_Stage_1_Blank_Button.png");
+  EXPECT_EQ(h.plays("sparkle.mp3"), sparkles);
+  EXPECT_EQ(board()->dropSlot(1)->image(), "Path_Stage_1_Blank_Button.png");
 }
 
 TEST_F(BoardDrop, ATapOnAPlacedTileDropsItIntoItsBoxAgain) {
   dropOn(1, 3);
   h.tap(board()->numberTile(1));
   EXPECT_EQ(boxOf(1), 3);
-  EXPECT_EQ(played("sparkle.mp3"), 2);
+  EXPECT_EQ(h.plays("sparkle.mp3"), 2);
   EXPECT_FALSE(board()->isTouchEnabled());
   settle();
   expectAt(board()->numberTile(1), boxAt(3));
@@ -114,14 +114,14 @@ TEST_F(BoardDrop, APlacedTileReleasedWithoutAMoveSwapsWithItself) {
     ASSERT_TRUE(isParked(board()->flower(1)) && isParked(board()->flower(2))) << "a drop from the tray";
     const eng::ParticleSystem* dropBurst = board()->flower(isParked(board()->flower(3)) ? 4 : 3);
     const Vec2 atBox = dropBurst->position();
-    const int sparkles = played("sparkle.mp3");
+    const int sparkles = h.plays("sparkle.mp3");
     if (c.moves) {
       h.drag(board()->numberTile(1), releaseOver(3), 0.2);
     } else {
       h.tap(board()->numberTile(1));
     }
     EXPECT_EQ(boxOf(1), 3);
-    EXPECT_EQ(played("sparkle.mp3"), sparkles + 1);
+    EXPECT_EQ(h.plays("sparkle.mp3"), sparkles + 1);
     int swapBursts = 0;
     for (int f : {1, 2}) {
       if (isParked(board()->flower(f))) continue;
@@ -140,13 +140,13 @@ TEST_F(BoardDrop, TheBoxUnderTheCarriedTileIsShadowed) {
   h.advanceTicks(1);
   host.touchMove(7, releaseOver(2));
   h.advanceTicks(1);
-  EXPECT_EQ(board()->blankBox(2)->image(), "Path_Stage_1_Blank_Button_Shadow.png");
-  EXPECT_EQ(board()->blankBox(1)->image(), "Path_Stage_1_Blank_Button.png");
+  EXPECT_EQ(board()->dropSlot(2)->image(), "Path_Stage_1_Blank_Button_Shadow.png");
+  EXPECT_EQ(board()->dropSlot(1)->image(), "Path_Stage_1_Blank_Button.png");
   expectAt(board()->numberTile(1), boxAt(2), "100 above the finger");
   host.touchUp(7, releaseOver(2));
   h.advanceTicks(1);
   EXPECT_EQ(boxOf(1), 2);
-  EXPECT_EQ(board()->blankBox(2)->image(), "Path_Stage_1_Blank_Button_Shadow.png") << "a drop keeps the images";
+  EXPECT_EQ(board()->dropSlot(2)->image(), "Path_Stage_1_Blank_Button_Shadow.png") << "a drop keeps the images";
 }
 
 TEST_F(BoardDrop, ALearningTileWaitsForTheFirstMoveBeforeItRises) {
@@ -196,7 +196,7 @@ TEST_F(BoardDrop, AFingerRestingOffTheTilesDoesNotBlockTheNextPick) {
   h.host().touchDown(1, {400, 100});
   h.advanceTicks(1);
   EXPECT_FALSE(board()->isDragging());
-  EXPECT_EQ(played("tap.mp3"), 0);
+  EXPECT_EQ(h.plays("tap.mp3"), 0);
   dropOn(2, 1);
   EXPECT_EQ(boxOf(2), 1);
   h.host().touchUp(1, {400, 100});

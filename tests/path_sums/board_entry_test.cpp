@@ -25,9 +25,9 @@ TEST_F(BoardEntry, TwoRowBoardAfterItsPopIn) {
   PathBoard* b = board();
   EXPECT_EQ(Path_Pattern, path_rules::kTwoRows);
   for (int i = 1; i <= 4; ++i) {
-    expectAt(b->blankBox(i), path_board::kBlankBoxes[i - 1], "blank box");
-    EXPECT_FLOAT_EQ(b->blankBox(i)->scaleX(), 1);
-    EXPECT_EQ(b->blankBox(i)->tag(), 0);
+    expectAt(b->dropSlot(i), path_board::kBlankBoxes[i - 1], "blank box");
+    EXPECT_FLOAT_EQ(b->dropSlot(i)->scaleX(), 1);
+    EXPECT_EQ(b->dropSlot(i)->tag(), 0);
   }
   expectAt(b->sumBox(1), {756, 676});
   expectAt(b->sumBox(2), {756, 458});
@@ -78,8 +78,8 @@ TEST_F(BoardEntry, GridWithAGivenBoxShowsItsNumberAndHasThreeTiles) {
   ASSERT_NO_FATAL_FAILURE(openLevel(2));  // b1 given 40
   PathBoard* b = board();
   EXPECT_EQ(Path_Pattern, path_rules::kGrid);
-  EXPECT_FLOAT_EQ(b->blankBox(1)->scaleX(), 0) << "the given box never pops in";
-  EXPECT_EQ(b->blankBox(1)->tag(), 4);
+  EXPECT_FLOAT_EQ(b->dropSlot(1)->scaleX(), 0) << "the given box never pops in";
+  EXPECT_EQ(b->dropSlot(1)->tag(), 4);
   ASSERT_NE(b->givenOverlay(), nullptr);
   expectAt(b->givenOverlay(), {247, 663});
   EXPECT_FLOAT_EQ(b->givenOverlay()->scaleX(), 1);
@@ -106,12 +106,12 @@ TEST_F(BoardEntry, PopInTimeline) {
   ASSERT_NO_FATAL_FAILURE(openUnpopped(1));
   PathBoard* b = board();
   h.advance(0.15);
-  EXPECT_FLOAT_EQ(b->blankBox(1)->scaleX(), 0);
-  EXPECT_EQ(played("Button Blink 02.mp3"), 0);
+  EXPECT_FLOAT_EQ(b->dropSlot(1)->scaleX(), 0);
+  EXPECT_EQ(h.plays("Button Blink 02.mp3"), 0);
   h.advance(0.1);  // 0.25 s: box 1 pops, with its blink
-  EXPECT_GT(b->blankBox(1)->scaleX(), 0);
-  EXPECT_FLOAT_EQ(b->blankBox(2)->scaleX(), 0);
-  EXPECT_EQ(played("Button Blink 02.mp3"), 1);
+  EXPECT_GT(b->dropSlot(1)->scaleX(), 0);
+  EXPECT_FLOAT_EQ(b->dropSlot(2)->scaleX(), 0);
+  EXPECT_EQ(h.plays("Button Blink 02.mp3"), 1);
   EXPECT_FLOAT_EQ(b->numberTile(1)->scaleX(), 0);
   h.advance(0.35);  // 0.6 s: tile 1 and box 3 have started
   EXPECT_GT(b->numberTile(1)->scaleX(), 0);
@@ -120,7 +120,7 @@ TEST_F(BoardEntry, PopInTimeline) {
   h.advance(0.3);  // 0.9 s: the sum boxes pop
   EXPECT_GT(b->sumBox(1)->scaleX(), 0);
   h.advance(1.3);  // 2.2 s: every box and tile has popped, each with a blink
-  EXPECT_EQ(played("Button Blink 02.mp3"), 8);
+  EXPECT_EQ(h.plays("Button Blink 02.mp3"), 8);
   EXPECT_FLOAT_EQ(b->sumBox(2)->scaleY(), 1.3f);
   EXPECT_FLOAT_EQ(b->yellowLine(2)->percentage(), 100);
 }
@@ -128,8 +128,8 @@ TEST_F(BoardEntry, PopInTimeline) {
 TEST_F(BoardEntry, GivenBoxSkipsItsPopAndBlink) {
   ASSERT_NO_FATAL_FAILURE(openUnpopped(3));  // b4 given
   h.advance(2.2);
-  EXPECT_EQ(played("Button Blink 02.mp3"), 7);
-  EXPECT_FLOAT_EQ(board()->blankBox(4)->scaleX(), 0);
+  EXPECT_EQ(h.plays("Button Blink 02.mp3"), 7);
+  EXPECT_FLOAT_EQ(board()->dropSlot(4)->scaleX(), 0);
   EXPECT_FLOAT_EQ(board()->givenOverlay()->scaleX(), 1);
 }
 

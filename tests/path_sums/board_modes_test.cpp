@@ -36,8 +36,8 @@ class RunBoard : public PathBoard {
 
  protected:
   using PathBoard::PathBoard;
-  void Before_Wrong() override { wrongChecksSeenBefore = wrongChecks(); }
-  void Solved() override { ++solvedSteps; }
+  void onWrongCheck() override { wrongChecksSeenBefore = wrongChecks(); }
+  void onRightCheck() override { ++solvedSteps; }
 };
 
 struct BoardModes : PathFixture {

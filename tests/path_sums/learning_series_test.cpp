@@ -18,8 +18,7 @@ constexpr int kZuzaViva = 2;
 constexpr int kLearning = 1;
 
 struct LearningSeries : PathFixture {
-  bool lockOpen(int lock) const { return h.settings().getBool(keys::levelLock(kZuzaViva, lock)); }
-  int bestStars(int level) const { return h.settings().getInt(keys::levelBestStars(kZuzaViva, kLearning, level)); }
+  int bestStars(int level) const { return BoardDriver::bestStars(kLearning, level); }
 
   // The popup of the level just ended, once it has swung in and its buttons can be hit.
   CompleteScreen* unfoldedPopup() {
@@ -33,7 +32,7 @@ struct LearningSeries : PathFixture {
   }
   int startVoices() const {
     int count = 0;
-    for (size_t i = 0; i < voices::kStartup.size; ++i) count += played(voices::kStartup.lines[i]);
+    for (size_t i = 0; i < voices::kStartup.size; ++i) count += h.plays(voices::kStartup.lines[i]);
     return count;
   }
   // A wrong full board of the level: the free boxes filled in reverse solution order, which misses row 1
@@ -82,7 +81,7 @@ TEST_F(LearningSeries, SixLevelsFromTheGridToTheSetCompletedPopup) {
     EXPECT_FALSE(h.settings().hasUnflushedChanges());
     // The popup shows the level's own counter.
     EXPECT_EQ(popup->Minutes_Label->string(), "0 :");
-    const int seconds = board()->counterSeconds();
+    const int seconds = board()->stopwatchSeconds();
     EXPECT_EQ(popup->Seconds_Label->string(), (seconds <= 9 ? "0" : "") + std::to_string(seconds));
     press(popup->Next_Item);
   }
@@ -125,7 +124,7 @@ TEST_F(LearningSeries, StarsFollowTheCounterAndTheWrongChecksAndTheBestIsKept) {
     }
     ASSERT_NO_FATAL_FAILURE(solve());
     const int target = c.minutes * 60 + c.seconds;
-    auto counter = [this] { return board()->counterMinutes() * 60 + board()->counterSeconds(); };
+    auto counter = [this] { return board()->stopwatchMinutes() * 60 + board()->stopwatchSeconds(); };
     ASSERT_LE(counter(), target);
     while (counter() < target) h.advanceTicks(1);
     check();

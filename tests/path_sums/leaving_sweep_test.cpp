@@ -151,12 +151,12 @@ TEST_P(AroundAChange, TheBackKeyLeavesTheRunOrComesAfterTheLastHeartEndedItWithI
   h.backInTick(eng::ticksFor(kLastHeartEnds) + 1 + offset());
   h.advance(1.0);
   EXPECT_TRUE(onModeMenu());
-  const int popups = childrenOf<LevelCompleted_LightingChallenge>(lost);
+  const size_t popups = childrenOf<LevelCompleted_LightingChallenge>(lost).size();
   if (inputFirst()) {
-    EXPECT_EQ(popups, 0) << "a run the player left never ends";
+    EXPECT_EQ(popups, 0u) << "a run the player left never ends";
     EXPECT_EQ(best(kLightning), 1);
   } else {
-    ASSERT_EQ(popups, 1);
+    ASSERT_EQ(popups, 1u);
     EXPECT_EQ(childOf<LevelCompleted_LightingChallenge>(lost)->Stars_Label->string(), std::to_string(stars));
     EXPECT_EQ(best(kLightning), stars);
   }

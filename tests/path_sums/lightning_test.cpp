@@ -29,13 +29,22 @@ struct Lightning : PathFixture {
     popIn();
   }
   int clock() const { return RunState(h.settings()).totalSeconds(); }
-  int counter() const { return board()->counterMinutes() * 60 + board()->counterSeconds(); }
-  int bestStars() const { return h.settings().getInt(keys::runBestStars(kZuzaViva, kLightning)); }
-  int popups() const { return childrenOf<LevelCompleted_LightingChallenge>(h.layer()); }
+  int counter() const { return board()->stopwatchMinutes() * 60 + board()->stopwatchSeconds(); }
+  int bestStars() const { return runBestStars(kLightning); }
+  int popups() const { return static_cast<int>(childrenOf<LevelCompleted_LightingChallenge>(h.layer()).size()); }
   LevelCompleted_LightingChallenge* popup() const { return childOf<LevelCompleted_LightingChallenge>(h.layer()); }
 };
 
 }  // namespace
+
+TEST_F(Lightning, TheNextBoardIsAskedForFiveSecondsAfterASolve) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  h.advance(3.1);
+  ASSERT_NO_FATAL_FAILURE(solve());
+  check();
+  ASSERT_TRUE(board()->isClosed());
+  expectNextScreenAfter(5.0);
+}
 
 TEST_F(Lightning, ARunEndsAtZeroWithItsPopupOnce) {
   h.settings().setInt(keys::runBestStars(kZuzaViva, kLightning), 2);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board_driver.h"
 #include "eng/director.h"
 #include "frame/game_state.h"
 #include "frame/left_panel.h"
@@ -14,26 +15,31 @@
 #include "harness.h"
 #include "path_sums/path_board.h"
 #include "path_sums/path_stage_1.h"
+#include "scene_queries.h"
 
 namespace path_test {
+
+using test::childOf;
+using test::childrenOf;
 
 // A Zuza Viva screen in the harness, driven as a child plays it: drags from the tiles the screen shows to
 // the boxes, taps on its buttons, game time advanced in ticks. The popups and the back key replace the
 // scene, so the fixture always drives the screen that runs now.
-struct PathFixture : ::testing::Test {
-  test::Harness h;
+struct PathFixture : test::BoardDriver<PathBoard> {
+  // The tile rides 100 above the finger.
+  PathFixture() : BoardDriver(Game::ZuzaViva, {{0, 100}, 0.2, {}, 0.4}) {}
 
   // As the mode menu leaves things for the Zuza Viva learning series: its run keys, the game and mode
   // picked, and the first lock open as every launch leaves it.
   void SetUp() override {
-    game_state::reset();
+    BoardDriver::SetUp();
     RunState(h.settings()).startNewRun();
     which_main_view = 2;
     OpenSixOrFourTeenLevelScreen = 1;
     h.settings().setBool(keys::levelLock(2, 1), true);
   }
 
-  PathBoard* board() const { return dynamic_cast<PathBoard*>(h.layer()); }
+  PathBoard* board() const { return driven(); }
   Path_Stage_1* learning() const { return dynamic_cast<Path_Stage_1*>(h.layer()); }
 
   // Learning level n, opened as the level grid opens it, and waited for until every tile has popped in.
@@ -44,21 +50,6 @@ struct PathFixture : ::testing::Test {
     popIn();
   }
   void popIn() { h.advance(3.0); }
-
-  static eng::Vec2 centre(const eng::Node* node) { return test::Harness::centerOf(node); }
-
-  // Where to let go so that the carried tile (100 above the finger) lands centred on the box.
-  eng::Vec2 releaseOver(int box) const {
-    const eng::Vec2 c = centre(board()->blankBox(box));
-    return {c.x, c.y - 100};
-  }
-
-  // A quick drag of the tile onto the box, then the touch lock and the moves waited out.
-  void dropOn(int tile, int box, eng::Vec2 offCentre = {}) {
-    h.drag(board()->numberTile(tile), releaseOver(box) + offCentre, 0.2);
-    settle();
-  }
-  void settle() { h.advance(0.4); }
 
   // The tile (1..4) that shows the number and lies in the tray.
   int trayTileShowing(int number) const {
@@ -122,24 +113,7 @@ struct PathFixture : ::testing::Test {
       h.advanceTicks(1);
     }
   }
-  void check() { h.tap(board()->tickButton()); }
 
-  int played(const std::string& file) const {
-    const std::vector<std::string> effects = h.audio().effectsPlayed();
-    return static_cast<int>(std::count(effects.begin(), effects.end(), file));
-  }
-  template <class T>
-  static T* childOf(const eng::Node* parent) {
-    for (const auto& child : parent->children())
-      if (auto* found = dynamic_cast<T*>(child.get())) return found;
-    return nullptr;
-  }
-  template <class T>
-  static int childrenOf(const eng::Node* parent) {
-    int count = 0;
-    for (const auto& child : parent->children()) count += dynamic_cast<T*>(child.get()) != nullptr;
-    return count;
-  }
   static bool isOpen(const eng::Node* node) { return node->scaleY() > 0.5f; }
   static bool isParked(const eng::Node* node) { return node->position().x >= 10000; }
 };

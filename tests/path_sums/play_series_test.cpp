@@ -1,6 +1,7 @@
 // The Zuza Viva play series played as a child plays it: hearts, the lost level and its popup, the stars of
 // the counter that runs ahead of the panel clock, and the unlocks, read back from the store.
 #include "engine/service_fixtures.h"
+#include "frame/button_sound.h"
 #include "frame/complete_screen.h"
 #include "frame/final_levels_to_open_game.h"
 #include "frame/level_completed_glimbery_quest.h"
@@ -28,9 +29,8 @@ struct PlaySeries : PathFixture {
     ASSERT_NE(play(), nullptr);
     popIn();
   }
-  bool lockOpen(int lock) const { return h.settings().getBool(keys::levelLock(kZuzaViva, lock)); }
-  int bestStars(int level) const { return h.settings().getInt(keys::levelBestStars(kZuzaViva, kPlay, level)); }
-  int counter() const { return board()->counterMinutes() * 60 + board()->counterSeconds(); }
+  int bestStars(int level) const { return BoardDriver::bestStars(kPlay, level); }
+  int counter() const { return board()->stopwatchMinutes() * 60 + board()->stopwatchSeconds(); }
   int panelClock() const { return RunState(h.settings()).totalSeconds(); }
   int hearts() const { return RunState(h.settings()).hearts(); }
   int levelCount() const { return RunState(h.settings()).level(); }
@@ -74,7 +74,7 @@ TEST_F(PlaySeries, FourteenLevelsThroughNextWithTheirLocksAndTheLevelCounter) {
     EXPECT_FALSE(lockOpen(level + 9));
     EXPECT_EQ(levelCount(), counted + 1);
     EXPECT_FALSE(h.settings().hasUnflushedChanges());
-    EXPECT_GE(played("Other button.mp3"), 1);
+    EXPECT_GE(h.plays(kButtonSound), 1);
 
     const int stopped = panelClock();
     h.advance(1.5);

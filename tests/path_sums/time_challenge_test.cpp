@@ -29,9 +29,8 @@ struct TimeChallenge : PathFixture {
     popIn();
   }
   int clock() const { return RunState(h.settings()).totalSeconds(); }
-  int counter() const { return board()->counterMinutes() * 60 + board()->counterSeconds(); }
+  int counter() const { return board()->stopwatchMinutes() * 60 + board()->stopwatchSeconds(); }
   int bestTotal() const { return h.settings().getInt(keys::runBestStars(kZuzaViva, kTimeChallenge)); }
-  bool lockOpen(int lock) const { return h.settings().getBool(keys::levelLock(kZuzaViva, lock)); }
 };
 
 }  // namespace
@@ -71,7 +70,7 @@ TEST_F(TimeChallenge, ARunOfThreeDistinctBoardsEndsInItsPopupWithTheBestTotal) {
       EXPECT_EQ(clock(), runTime);
       h.advance(3.9);
       EXPECT_EQ(screen(), level) << "Navigate comes 6.0 s after the solution";
-      EXPECT_EQ(childrenOf<LevelCompleted_TimeChallenge>(level), 0);
+      EXPECT_EQ(childrenOf<LevelCompleted_TimeChallenge>(level).size(), 0u);
       h.advance(1.2);
       if (round < Path_Stage_2::kRounds) popIn();
     }
@@ -79,7 +78,7 @@ TEST_F(TimeChallenge, ARunOfThreeDistinctBoardsEndsInItsPopupWithTheBestTotal) {
     Path_Stage_2* last = screen();
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->round(), 3);
-    EXPECT_EQ(childrenOf<LevelCompleted_TimeChallenge>(last), 1);
+    EXPECT_EQ(childrenOf<LevelCompleted_TimeChallenge>(last).size(), 1u);
     auto* popup = childOf<LevelCompleted_TimeChallenge>(last);
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->Is_Result_Page);
@@ -96,7 +95,7 @@ TEST_F(TimeChallenge, ARunOfThreeDistinctBoardsEndsInItsPopupWithTheBestTotal) {
     h.tap(Path_Stage_2_Left_Panel->Pause_Button);
     EXPECT_FALSE(Pause_Screen_Active) << "the panel takes no taps under the result page";
     h.advance(10.0);
-    EXPECT_EQ(childrenOf<LevelCompleted_TimeChallenge>(last), 1) << "the run ends once";
+    EXPECT_EQ(childrenOf<LevelCompleted_TimeChallenge>(last).size(), 1u) << "the run ends once";
     h.settings().setBool(keys::levelLock(kZuzaViva, 8), false);
   }
 }

@@ -53,7 +53,7 @@ TEST_F(LearnSeries, SixLevelsFromTheGridToTheSetCompletedPopup) {
     EXPECT_NE(popup->Praise_Index, 0);
     EXPECT_EQ(Pass_Bunch_No, 9);
     EXPECT_EQ(Pass_View_No, level + 1);
-    EXPECT_EQ(bestStars(level), 3);
+    EXPECT_EQ(bestStars(kLearning, level), 3);
     EXPECT_TRUE(lockOpen(level + 1));  // after level 6: lock 7, the time challenge
     EXPECT_FALSE(lockOpen(level + 2));
     EXPECT_FALSE(h.settings().hasUnflushedChanges());
@@ -93,5 +93,5 @@ TEST_F(LearnSeries, PauseReplayOpensTheSameLevel) {
   h.advance(1.0);
   ASSERT_NE(screen(), nullptr);
   EXPECT_EQ(screen()->level(), 4);
-  EXPECT_EQ(screen()->slotOfTile(1), std::nullopt) << "a new board";
+  EXPECT_EQ(slotOfTile(screen(), 1), std::nullopt) << "a new board";
 }

@@ -30,7 +30,7 @@ struct Lightning : LearnFixture {
       count += dynamic_cast<LevelCompleted_LightingChallenge*>(child.get()) != nullptr;
     return count;
   }
-  int best() const { return h.settings().getInt(keys::runBestStars(kDoruduRedi, 4)); }
+  int best() const { return runBestStars(number(Mode::Lightning)); }
   // A full board, wrong: the first two tiles on each other's slots.
   void wrongCheck() {
     ASSERT_NO_FATAL_FAILURE(solveButSwapFirstTwo());
@@ -49,6 +49,14 @@ TEST_F(Lightning, PuzzlesComeFromTheHistoryWithoutRepeats) {
     EXPECT_TRUE(seen.insert(screen->puzzleNumber()).second) << "puzzle " << screen->puzzleNumber() << " again";
   }
   EXPECT_EQ(Sub_Lightning_View, LightningHistory{}) << "emptied once all twenty were shown";
+}
+
+TEST_F(Lightning, TheNextPuzzleIsAskedForFiveSecondsAfterASolve) {
+  ASSERT_NO_FATAL_FAILURE(start(1, 0));
+  ASSERT_NO_FATAL_FAILURE(solve());
+  check();
+  ASSERT_TRUE(run()->isClosed());
+  expectNextScreenAfter(5.0);
 }
 
 TEST_F(Lightning, ASolveStopsTheClockFliesTheStarsAndTheNextPuzzleFollows) {
@@ -112,7 +120,7 @@ TEST_F(Lightning, ARunThatLosesItsHeartsEndsThreeSecondsAfterTheLast) {
   EXPECT_EQ(run()->wrongChecks(), 1);
   EXPECT_EQ(Sub_Lightning_LeftPanel->Hint_Active, 0) << "no hint in a lightning run";
   for (int h2 = 1; h2 >= 0; --h2) {
-    h.tap(run()->numberTile(run()->puzzle()->blanks().back()));
+    h.tap(tileOf(run(), run()->puzzle()->blanks().back()));
     settle();
     check();
     EXPECT_EQ(keys().hearts(), h2);

@@ -41,8 +41,7 @@ TEST_F(PlaySeries, FourteenLevelsWithStarsAndUnlocks) {
     ASSERT_NO_FATAL_FAILURE(waitForTouch());
     ASSERT_NO_FATAL_FAILURE(solve());
     // Instant drops: every placed tile lies exactly on its slot at once.
-    for (int k : play()->puzzle()->blanks())
-      EXPECT_EQ(play()->numberTile(k)->position(), play()->answerSlot(k)->position());
+    for (int k : play()->puzzle()->blanks()) EXPECT_EQ(tileOf(play(), k)->position(), slotOf(play(), k)->position());
     check();
     ASSERT_TRUE(play()->isClosed());
     h.advance(1.6);
@@ -79,12 +78,12 @@ TEST_F(PlaySeries, EveryWrongCheckCostsAHeartAndTheThirdLosesTheLevel) {
   EXPECT_EQ(hearts(), 2);
   EXPECT_EQ(play()->wrongChecks(), 1);
   EXPECT_EQ(Sub_Play_LeftPanel->Hint_Active, 1);
-  h.tap(play()->numberTile(11));
+  h.tap(tileOf(play(), 11));
   settle();
   check();
   EXPECT_EQ(hearts(), 1);
   EXPECT_EQ(play()->wrongChecks(), 2);
-  h.tap(play()->numberTile(11));
+  h.tap(tileOf(play(), 11));
   settle();
   check();
   // The last heart: the level is lost at once, touch and tick off, the clock stopped, 0 stars.
@@ -103,28 +102,50 @@ TEST_F(PlaySeries, EveryWrongCheckCostsAHeartAndTheThirdLosesTheLevel) {
   EXPECT_FALSE(lockOpen(9));
 }
 
+// The lost page's Replay plays the lost level again, with its hearts back.
+TEST_F(PlaySeries, ReplayAfterALostLevelPlaysThatLevelAgain) {
+  ASSERT_NO_FATAL_FAILURE(openPlay(2));
+  ASSERT_NO_FATAL_FAILURE(solveButSwapFirstTwo());
+  for (int wrong = 1; wrong <= 3; ++wrong) {
+    check();
+    if (wrong == 3) break;
+    h.tap(tileOf(play(), play()->puzzle()->blanks().back()));
+    settle();
+  }
+  ASSERT_TRUE(play()->isClosed());
+  h.advance(1.6);
+  ASSERT_TRUE(CS_Play->Opened);
+  ASSERT_EQ(CS_Play->Stars, 0);
+  h.tap(CS_Play->Replay_Item);
+  h.advance(1.2);
+  ASSERT_NE(play(), nullptr);
+  EXPECT_EQ(play()->level(), 2);
+  EXPECT_EQ(play()->puzzle()->number, 8);
+  EXPECT_EQ(hearts(), 3);
+}
+
 TEST_F(PlaySeries, AReplaceFiresItsFlowerOnTheSlotAndTheTileSentHomeIsThereAtOnce) {
   ASSERT_NO_FATAL_FAILURE(openPlay(1));  // puzzle 7: blanks 1, 4, 11, 12
   dropOn(1, 4);
   for (int i = 1; i <= 4; ++i) play()->flower(i)->stopSystem();
   dropOn(11, 4);
-  const eng::Vec2 slot = play()->answerSlot(4)->position();
+  const eng::Vec2 slot = slotOf(play(), 4)->position();
   bool atSlot = false, atHome = false;
   for (int i = 1; i <= 4; ++i) {
     atSlot |= play()->flower(i)->isActive() && play()->flower(i)->position() == slot;
-    atHome |= play()->flower(i)->isActive() && play()->flower(i)->position() == play()->homeOf(1);
+    atHome |= play()->flower(i)->isActive() && play()->flower(i)->position() == homeOfCell(play(), 1);
   }
   EXPECT_TRUE(atSlot);
   EXPECT_FALSE(atHome);
-  EXPECT_EQ(play()->numberTile(1)->position(), play()->homeOf(1));
-  EXPECT_EQ(play()->slotOfTile(1), std::nullopt);
+  EXPECT_EQ(tileOf(play(), 1)->position(), homeOfCell(play(), 1));
+  EXPECT_EQ(slotOfTile(play(), 1), std::nullopt);
 }
 
 TEST_F(PlaySeries, ADoubleTickAfterASolveChangesNothing) {
   ASSERT_NO_FATAL_FAILURE(openPlay(3));
   const std::vector<int> blanks = play()->puzzle()->blanks();
   for (size_t n = 0; n + 1 < blanks.size(); ++n) dropOn(blanks[n], blanks[n]);
-  h.drag(play()->numberTile(blanks.back()), releaseOver(blanks.back()), 0.2);
+  h.drag(tileOf(play(), blanks.back()), releaseOver(blanks.back()), 0.2);
   check();
   ASSERT_TRUE(play()->isClosed());
   const int level = RunState(h.settings()).level();
@@ -133,5 +154,5 @@ TEST_F(PlaySeries, ADoubleTickAfterASolveChangesNothing) {
   h.advance(0.5);
   EXPECT_EQ(RunState(h.settings()).level(), level);
   EXPECT_FALSE(play()->isTouchEnabled()) << "the drop's touch-on was cancelled";
-  EXPECT_EQ(played("button.mp3"), 1);
+  EXPECT_EQ(h.plays("button.mp3"), 1);
 }

@@ -28,7 +28,7 @@ struct TimeChallenge : LearnFixture {
       check();
       for (int w = 2; w <= wrong; ++w) {
         const int k = board()->puzzle()->blanks().back();
-        h.tap(board()->numberTile(k));
+        h.tap(tileOf(board(), k));
         settle();
         check();
       }
@@ -38,7 +38,7 @@ struct TimeChallenge : LearnFixture {
     } else {
       ASSERT_NO_FATAL_FAILURE(solve());
     }
-    while (board()->counterSeconds() < seconds) h.advanceTicks(1);
+    while (board()->stopwatchSeconds() < seconds) h.advanceTicks(1);
     ASSERT_EQ(board()->wrongChecks(), wrong);
     check();
     ASSERT_TRUE(board()->isClosed());
@@ -48,6 +48,7 @@ struct TimeChallenge : LearnFixture {
 }  // namespace
 
 TEST_F(TimeChallenge, ARunOfThreePuzzlesEndsInItsPopup) {
+  IsTimeChallengeFirstTime = 1;  // the intro page has been seen: the popup shows the run
   h.settings().setInt(keys::runBestStars(kDoruduRedi, 2), 8);
   ASSERT_NO_FATAL_FAILURE(start());
   std::set<int> puzzles;
@@ -74,6 +75,7 @@ TEST_F(TimeChallenge, ARunOfThreePuzzlesEndsInItsPopup) {
   h.advance(4.0);  // the last stars land
   LevelCompleted_TimeChallenge* popup = childOf<LevelCompleted_TimeChallenge>(screen2());
   ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Stars_Label->string(), "8/9") << "the total with the last puzzle's stars";
   EXPECT_EQ(RunState(h.settings()).stars(), 8);
   EXPECT_EQ(h.settings().getInt(keys::runBestStars(kDoruduRedi, 2)), 8);
   EXPECT_TRUE(lockOpen(8));
@@ -102,7 +104,7 @@ TEST_F(TimeChallenge, TheHarderTwelveAndTwentyAreDrawn) {
     if (n != 12 && n != 20) continue;
     EXPECT_EQ(screen->puzzle()->version, subtract_rules::Version::Harder);
     EXPECT_EQ(screen->puzzle()->blankCount(), 6);
-    EXPECT_TRUE(screen->numberTile(0)->isVisible()) << "cell 0 is blank in both harder rows";
+    EXPECT_TRUE(tileOf(screen, 0)->isVisible()) << "cell 0 is blank in both harder rows";
     harder.insert(n);
   }
   EXPECT_EQ(harder, (std::set<int>{12, 20}));
@@ -117,7 +119,7 @@ TEST_F(TimeChallenge, AWrongCheckOffersAHintButCostsNoHeart) {
   h.tap(Sub_TimeChallenge_LeftPanel->Hint_Button);
   h.advanceTicks(2);
   const int first = board()->puzzle()->blanks()[0];
-  EXPECT_EQ(board()->slotOfTile(first), std::nullopt);
+  EXPECT_EQ(slotOfTile(board(), first), std::nullopt);
 }
 
 TEST_F(TimeChallenge, BackKeyLeavesTheRunForTheModeMenu) {

@@ -79,10 +79,10 @@ TEST_F(BoardFixture, ACheckOfAnIncompleteBoardJudgesNothing) {
   ASSERT_NO_FATAL_FAILURE(start(2));
   ASSERT_NO_FATAL_FAILURE(arrange({8, 2, 3}));  // the solution's first three, slot 4 free
   ASSERT_FALSE(board->occupancy().isComplete());
-  const int taps = played("tap.mp3");
+  const int taps = h.plays("tap.mp3");
   board->Final_Sum();
   h.advance(0.5);
-  EXPECT_EQ(played("tap.mp3"), taps);
+  EXPECT_EQ(h.plays("tap.mp3"), taps);
   EXPECT_EQ(board->wrongChecks(), 0);
   EXPECT_EQ(board->wrongSteps + board->rightSteps, 0);
   EXPECT_FALSE(board->isClosed());

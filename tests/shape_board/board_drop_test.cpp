@@ -55,13 +55,13 @@ TEST_P(DropCases, EndWithEveryTileWhereTheBoardRecordsIt) {
   const DropCase& c = GetParam();
   ASSERT_NO_FATAL_FAILURE(start(kChain));
   for (const auto& [tile, slot] : c.before) dropOn(tile, slot);
-  const int sparklesBefore = played("sparkle.mp3");
+  const int sparklesBefore = h.plays("sparkle.mp3");
   if (c.slot) {
     h.drag(board->numberTile(c.tile), releaseOver(*c.slot), 0.6);
   } else {
     h.drag(board->numberTile(c.tile), kEmptySpace, 0.6);
   }
-  EXPECT_EQ(played("sparkle.mp3") - sparklesBefore, c.sparkles);
+  EXPECT_EQ(h.plays("sparkle.mp3") - sparklesBefore, c.sparkles);
   settle();
 
   for (int slot = 1; slot <= 4; ++slot) {
@@ -106,13 +106,13 @@ TEST_F(DropEffects, ASwapBurstsAtBothSlotsAfterItsMoves) {
   dropOn(2, 2);
   h.advance(3);  // the bursts of the drops have run out
   ASSERT_FALSE(board->particle(1)->isActive());
-  const int sparkles = played("sparkle.mp3");
+  const int sparkles = h.plays("sparkle.mp3");
   h.drag(board->numberTile(1), releaseOver(2), 0.6);
   h.advance(0.25);
-  EXPECT_EQ(played("sparkle.mp3"), sparkles);
+  EXPECT_EQ(h.plays("sparkle.mp3"), sparkles);
   EXPECT_FALSE(board->particle(1)->isActive());
   h.advance(0.1);
-  EXPECT_EQ(played("sparkle.mp3"), sparkles + 1);
+  EXPECT_EQ(h.plays("sparkle.mp3"), sparkles + 1);
   expectAt(board->particle(1), board->dropSlot(1)->position(), "swap-from");
   expectAt(board->particle(2), board->dropSlot(2)->position(), "swap-to");
   EXPECT_TRUE(board->particle(1)->isActive());
@@ -121,9 +121,9 @@ TEST_F(DropEffects, ASwapBurstsAtBothSlotsAfterItsMoves) {
 
 TEST_F(DropEffects, APickTapsAndADraggedTileDrawsAboveTheOthers) {
   ASSERT_NO_FATAL_FAILURE(start(kChain));
-  const int taps = played("tap.mp3");
+  const int taps = h.plays("tap.mp3");
   dropOn(3, 2);
-  EXPECT_EQ(played("tap.mp3"), taps + 1);
+  EXPECT_EQ(h.plays("tap.mp3"), taps + 1);
   EXPECT_EQ(board->numberTile(3)->zOrder(), 100);
   EXPECT_EQ(board->numberTile(4)->zOrder(), 3);
 }
@@ -131,10 +131,10 @@ TEST_F(DropEffects, APickTapsAndADraggedTileDrawsAboveTheOthers) {
 TEST_F(DropEffects, ATapOnAPlacedTileDropsItBackIntoItsSlot) {
   ASSERT_NO_FATAL_FAILURE(start(kChain));
   dropOn(4, 4);
-  const int sparkles = played("sparkle.mp3");
+  const int sparkles = h.plays("sparkle.mp3");
   h.tap(board->numberTile(4));
   settle();
-  EXPECT_EQ(played("sparkle.mp3"), sparkles + 1);
+  EXPECT_EQ(h.plays("sparkle.mp3"), sparkles + 1);
   EXPECT_EQ(board->occupancy().tileIn(4), 4);
   expectAt(board->numberTile(4), board->dropSlot(4)->position());
   EXPECT_EQ(board->sumLabel(3)->string(), "13");

@@ -3,15 +3,15 @@
 #include <ostream>
 
 #include "board_fixture.h"
+#include "frame/off_screen.h"
 
 using namespace shape_test;
-using shape_board::BoardMode;
 
 namespace {
 
 struct Entry : BoardFixture {
   // Builds the board and runs the scene without waiting.
-  void build(int stage, BoardMode mode = BoardMode::Play) {
+  void build(int stage, Mode mode = Mode::Play) {
     eng::Ref<TestBoard> made = TestBoard::create(mode, stage);
     ASSERT_NE(made.get(), nullptr);
     board = made;
@@ -30,20 +30,18 @@ struct Entry : BoardFixture {
 };
 
 struct Timeline {
-  BoardMode mode;
+  Mode mode;
   int stage;
   double touchOn;
   int shapeBlinks;
   int introBlinks;
 };
 
-void PrintTo(const Timeline& c, std::ostream* os) {
-  *os << (c.mode == BoardMode::Play ? "play " : "learning ") << c.stage;
-}
+void PrintTo(const Timeline& c, std::ostream* os) { *os << (c.mode == Mode::Play ? "play " : "learning ") << c.stage; }
 
 const Timeline kTimelines[] = {
-    {BoardMode::Play, 1, 4.5, 4, 5},  {BoardMode::Play, 2, 4.0, 3, 4},     {BoardMode::Play, 5, 5.0, 4, 4},
-    {BoardMode::Play, 14, 5.0, 4, 4}, {BoardMode::Learning, 1, 5.0, 4, 5}, {BoardMode::Learning, 2, 5.0, 3, 4},
+    {Mode::Play, 1, 4.5, 4, 5},  {Mode::Play, 2, 4.0, 3, 4},     {Mode::Play, 5, 5.0, 4, 4},
+    {Mode::Play, 14, 5.0, 4, 4}, {Mode::Learning, 1, 5.0, 4, 5}, {Mode::Learning, 2, 5.0, 3, 4},
 };
 
 struct Timelines : Entry, ::testing::WithParamInterface<Timeline> {};
@@ -56,12 +54,12 @@ TEST_P(Timelines, ShapesPopTheIntroBouncesAndTouchComesOnAtTheStagesTime) {
   at(0.45);
   EXPECT_FLOAT_EQ(board->targetBoard()->scaleY(), 0);
   at(1.3);
-  EXPECT_EQ(played("Button Blink 01.mp3"), c.shapeBlinks);
+  EXPECT_EQ(h.plays("Button Blink 01.mp3"), c.shapeBlinks);
   EXPECT_FLOAT_EQ(board->targetBoard()->scaleY(), 1);
   EXPECT_FLOAT_EQ(board->tickButton()->scaleY(), 0.5f);  // half way through its unroll
-  EXPECT_EQ(played("Button Blink 02.mp3"), 0);
+  EXPECT_EQ(h.plays("Button Blink 02.mp3"), 0);
   at(1.5 + 0.7 * (c.introBlinks - 1) + 0.05);
-  EXPECT_EQ(played("Button Blink 02.mp3"), c.introBlinks);
+  EXPECT_EQ(h.plays("Button Blink 02.mp3"), c.introBlinks);
   EXPECT_FLOAT_EQ(board->tickButton()->scaleY(), 1);
 
   at(c.touchOn - 1.0 / 60);
@@ -71,8 +69,8 @@ TEST_P(Timelines, ShapesPopTheIntroBouncesAndTouchComesOnAtTheStagesTime) {
   EXPECT_TRUE(board->isTouchEnabled());
   EXPECT_EQ(board->touchOnSteps, 1);
   at(c.touchOn + 8);
-  EXPECT_EQ(played("Button Blink 01.mp3"), c.shapeBlinks);
-  EXPECT_EQ(played("Button Blink 02.mp3"), c.introBlinks);
+  EXPECT_EQ(h.plays("Button Blink 01.mp3"), c.shapeBlinks);
+  EXPECT_EQ(h.plays("Button Blink 02.mp3"), c.introBlinks);
   // Every used slot and tile has bounced into view.
   for (int i = 1; i <= board->stage().slotCount(); ++i) {
     EXPECT_GT(board->numberTile(i)->scaleX(), 0.5f) << "tile " << i;
@@ -87,10 +85,10 @@ TEST_F(Entry, AHexagonBoardParksTheNodesItDoesNotUse) {
   for (int i = 1; i <= shape_board::kPoolSize; ++i) {
     EXPECT_EQ(board->numberTile(i)->childByTag(99 + i), board->numberLabel(i)) << "tile " << i;
     if (i <= 3) continue;
-    expectAt(board->numberTile(i), shape_board::kParkedNode);
-    expectAt(board->dropSlot(i), shape_board::kParkedNode);
+    expectAt(board->numberTile(i), off_screen::kShapeNode);
+    expectAt(board->dropSlot(i), off_screen::kShapeNode);
     EXPECT_EQ(board->numberLabel(i)->string(), "6");
-    expectAt(board->fixedNumberLabel(i), shape_board::kParkedLabel);
+    expectAt(board->fixedNumberLabel(i), off_screen::kShapeLabel);
     EXPECT_EQ(board->fixedNumberLabel(i)->string(), "7");
   }
   expectAt(board->numberTile(3), {973, 216});
@@ -100,8 +98,8 @@ TEST_F(Entry, AHexagonBoardParksTheNodesItDoesNotUse) {
   EXPECT_EQ(board->targetNumberLabel()->string(), "60");
   // Five shapes, the fifth parked with its badge pair.
   expectAt(board->groupShape(4), {530, 351});
-  expectAt(board->groupShape(5), shape_board::kParkedNode);
-  expectAt(board->sumBadge(5), shape_board::kParkedNode);
+  expectAt(board->groupShape(5), off_screen::kShapeNode);
+  expectAt(board->sumBadge(5), off_screen::kShapeNode);
   EXPECT_EQ(board->groupShape(6), nullptr);
 }
 
@@ -113,7 +111,7 @@ TEST_F(Entry, TheFirstLeafBoardShowsItsCrossesWithoutTheirBadgeImage) {
 }
 
 TEST_F(Entry, TheLearningRectangleChainStandsTallAtItsOwnPlaces) {
-  ASSERT_NO_FATAL_FAILURE(build(3, BoardMode::Learning));
+  ASSERT_NO_FATAL_FAILURE(build(3, Mode::Learning));
   at(2.0);
   for (int k = 1; k <= 3; ++k) {
     EXPECT_FLOAT_EQ(board->groupShape(k)->scaleX(), 1.2f) << k;
@@ -130,25 +128,25 @@ TEST_F(Entry, TheLearningRectangleChainStandsTallAtItsOwnPlaces) {
 TEST_F(Entry, TheLevelClockCountsSecondsFromTouchOn) {
   ASSERT_NO_FATAL_FAILURE(build(2));
   at(4.0 + 59);
-  EXPECT_EQ(board->clockMinutes(), 0);
-  EXPECT_EQ(board->clockSeconds(), 59);
+  EXPECT_EQ(board->stopwatchMinutes(), 0);
+  EXPECT_EQ(board->stopwatchSeconds(), 59);
   at(4.0 + 61);
-  EXPECT_EQ(board->clockMinutes(), 1);
-  EXPECT_EQ(board->clockSeconds(), 1);
+  EXPECT_EQ(board->stopwatchMinutes(), 1);
+  EXPECT_EQ(board->stopwatchSeconds(), 1);
   EXPECT_EQ(board->clockTicks, 61);
 }
 
 TEST(BoardLayouts, NameOnlyTheStagesOfTheirMode) {
-  EXPECT_FALSE(shape_board::boardLayout(BoardMode::Play, 0));
-  EXPECT_FALSE(shape_board::boardLayout(BoardMode::Play, 15));
-  EXPECT_TRUE(shape_board::boardLayout(BoardMode::Play, 14));
-  EXPECT_TRUE(shape_board::boardLayout(BoardMode::Learning, 6));
-  EXPECT_FALSE(shape_board::boardLayout(BoardMode::Learning, 7));
+  EXPECT_FALSE(shape_board::boardLayout(Mode::Play, 0));
+  EXPECT_FALSE(shape_board::boardLayout(Mode::Play, 15));
+  EXPECT_TRUE(shape_board::boardLayout(Mode::Play, 14));
+  EXPECT_TRUE(shape_board::boardLayout(Mode::Learning, 6));
+  EXPECT_FALSE(shape_board::boardLayout(Mode::Learning, 7));
 }
 
 TEST(BoardLayouts, TheLearningStageTakesItsOwnCrossPlaceSlotImageAndMoveTimes) {
-  const auto play = shape_board::boardLayout(BoardMode::Play, 4);
-  const auto learning = shape_board::boardLayout(BoardMode::Learning, 4);
+  const auto play = shape_board::boardLayout(Mode::Play, 4);
+  const auto learning = shape_board::boardLayout(Mode::Learning, 4);
   ASSERT_TRUE(play && learning);
   EXPECT_FLOAT_EQ(play->badges[2].cross.x, 832);
   EXPECT_FLOAT_EQ(learning->badges[2].cross.x, 822);

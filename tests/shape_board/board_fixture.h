@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board_driver.h"
 #include "eng/director.h"
 #include "frame/game_state.h"
 #include "frame/left_panel.h"
@@ -18,13 +19,13 @@ namespace shape_test {
 // steps that only count their calls.
 class TestBoard : public ShapeBoard {
  public:
-  static eng::Ref<TestBoard> create(shape_board::BoardMode mode, int stage) {
+  static eng::Ref<TestBoard> create(Mode mode, int stage) {
     eng::Ref<TestBoard> board(new TestBoard());
     const std::optional<shape_board::BoardLayout> layout = shape_board::boardLayout(mode, stage);
     eng::Ref<LeftPanel> panel = LeftPanel::create();
     if (!layout || !panel) return nullptr;
     board->addChild(panel, 1000000000);
-    panel->Which_Panel(mode == shape_board::BoardMode::Play ? LeftPanel::Panel_Play : LeftPanel::Panel_Learn);
+    panel->Which_Panel(mode == Mode::Play ? LeftPanel::Panel_Play : LeftPanel::Panel_Learn);
     board->setSidePanel(panel);
     if (!board->Build_Board(*layout)) return nullptr;
     return board;
@@ -39,47 +40,19 @@ class TestBoard : public ShapeBoard {
   int rightSteps = 0;
 
  protected:
-  void Touch_On_Step() override { ++touchOnSteps; }
-  void Clock_Tick_Step() override { ++clockTicks; }
-  void Wrong_Step() override { ++wrongSteps; }
-  void Right_Step() override { ++rightSteps; }
+  void onTouchOn() override { ++touchOnSteps; }
+  void onStopwatchTick() override { ++clockTicks; }
+  void onWrongCheck() override { ++wrongSteps; }
+  void onRightCheck() override { ++rightSteps; }
 };
 
-// Real touches on a running board, made through the harness as a player makes them. The fixture says
-// which board it drives.
-struct BoardDriver : ::testing::Test {
-  test::Harness h;
+// Real touches on a Shape Sums board, made through the harness as a player makes them: the tile rides 50
+// above the finger, a drag takes 0.6 s (quick ones, as a child drags, a fifth of a second, let go a little
+// off the slot's centre).
+struct ShapeDriver : test::BoardDriver<ShapeBoard> {
+  ShapeDriver() : BoardDriver(Game::ShapeSums, {{0, 50}, 0.6, {}, 0.4}) {}
 
-  void SetUp() override { game_state::reset(); }
-
-  virtual ShapeBoard* driven() const = 0;
-
-  eng::Vec2 centre(const eng::Node* node) const { return test::Harness::centerOf(node); }
-
-  // Where to let go so that the lifted tile lands centred on the slot.
-  eng::Vec2 releaseOver(int slot) const {
-    const eng::Vec2 c = centre(driven()->dropSlot(slot));
-    return {c.x, c.y - 50};
-  }
-
-  // Drags quick as a child does when set: a fifth of a second, let go a little off the slot's centre.
-  bool quickDrags = false;
-
-  // Drags the tile onto the slot, then waits out the touch lock and the moves.
-  void dropOn(int tile, int slot) {
-    const eng::Vec2 at = releaseOver(slot);
-    if (quickDrags) {
-      h.drag(driven()->numberTile(tile), {at.x + 14, at.y - 9}, 0.2);
-    } else {
-      h.drag(driven()->numberTile(tile), at, 0.6);
-    }
-    settle();
-  }
-  void dropAt(int tile, eng::Vec2 where) {
-    h.drag(driven()->numberTile(tile), where, 0.6);
-    settle();
-  }
-  void settle() { h.advance(0.4); }
+  void dragQuickly() { drags = {{0, 50}, 0.2, {14, -9}, 0.4}; }
 
   // Drops a tray tile showing the number into the slot.
   void put(int slot, int number) {
@@ -99,23 +72,18 @@ struct BoardDriver : ::testing::Test {
     }
   }
 
-  int played(const std::string& file) const {
-    const std::vector<std::string> effects = h.audio().effectsPlayed();
-    return static_cast<int>(std::count(effects.begin(), effects.end(), file));
-  }
-
   // A badge stands open when its height is up, collapsed at 0.
   static bool isOpen(const eng::Node* node) { return node->scaleY() > 0.5f; }
 };
 
 // A running test board.
-struct BoardFixture : BoardDriver {
+struct BoardFixture : ShapeDriver {
   TestBoard* board = nullptr;
 
   ShapeBoard* driven() const override { return board; }
 
   // Builds the board and waits until the intro is over and touch is on.
-  void start(int stage, shape_board::BoardMode mode = shape_board::BoardMode::Play) {
+  void start(int stage, Mode mode = Mode::Play) {
     eng::Ref<TestBoard> made = TestBoard::create(mode, stage);
     ASSERT_NE(made.get(), nullptr);
     board = made;

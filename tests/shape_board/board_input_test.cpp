@@ -60,9 +60,9 @@ TEST_F(BoardInput, TheTickIsUsableOnlyWhileEveryTileLiesInASlot) {
   settle();
   dropAt(2, {520, 700});
   EXPECT_TRUE(tickDimmed());
-  const int taps = played("tap.mp3");
+  const int taps = h.plays("tap.mp3");
   h.tap(board->tickButton());
-  EXPECT_EQ(played("tap.mp3"), taps);
+  EXPECT_EQ(h.plays("tap.mp3"), taps);
   EXPECT_EQ(board->wrongSteps + board->rightSteps, 0);
 }
 
@@ -132,11 +132,11 @@ TEST_F(BoardInput, ASolvedBoardTakesNoMoreTouchesChecksOrHints) {
   ASSERT_EQ(board->rightSteps, 1);
   EXPECT_TRUE(tickDimmed());
 
-  const int taps = played("tap.mp3");
+  const int taps = h.plays("tap.mp3");
   h.tap(board->tickButton());
   board->Final_Sum();  // even called directly
   EXPECT_EQ(board->rightSteps, 1);
-  EXPECT_EQ(played("tap.mp3"), taps);
+  EXPECT_EQ(h.plays("tap.mp3"), taps);
 
   h.advance(1);
   EXPECT_FALSE(board->isTouchEnabled()) << "no touch lock switches it back on";
@@ -150,13 +150,13 @@ TEST_F(BoardInput, ASolvedBoardTakesNoMoreTouchesChecksOrHints) {
   EXPECT_TRUE(h.settings().getBool(keys::kTimeChallengeHintOn)) << "the hint poll has stopped";
   EXPECT_FLOAT_EQ(board->shortHintBubble()->scaleY(), 0);
 
-  const int seconds = board->clockSeconds();
+  const int seconds = board->stopwatchSeconds();
   h.advance(3);
-  EXPECT_EQ(board->clockSeconds(), seconds) << "the level clock has stopped";
+  EXPECT_EQ(board->stopwatchSeconds(), seconds) << "the level clock has stopped";
 }
 
 TEST_F(BoardInput, ABoardClosedDuringItsIntroNeverSwitchesTouchOn) {
-  eng::Ref<TestBoard> made = TestBoard::create(shape_board::BoardMode::Play, kHexagon);
+  eng::Ref<TestBoard> made = TestBoard::create(Mode::Play, kHexagon);
   ASSERT_NE(made.get(), nullptr);
   board = made;
   eng::Ref<eng::Scene> scene = eng::Scene::create();

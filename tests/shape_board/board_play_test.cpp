@@ -5,23 +5,22 @@
 #include "board_fixture.h"
 
 using namespace shape_test;
-using shape_board::BoardMode;
 
 namespace {
 
 struct StageCase {
-  BoardMode mode;
+  Mode mode;
   int stage;
 };
 
 std::string nameOf(const ::testing::TestParamInfo<StageCase>& info) {
-  return std::string(info.param.mode == BoardMode::Play ? "Play" : "Learning") + std::to_string(info.param.stage);
+  return std::string(info.param.mode == Mode::Play ? "Play" : "Learning") + std::to_string(info.param.stage);
 }
 
 std::vector<StageCase> everyBoard() {
   std::vector<StageCase> cases;
-  for (int stage = 1; stage <= shape_rules::kStageCount; ++stage) cases.push_back({BoardMode::Play, stage});
-  for (int view = 1; view <= 6; ++view) cases.push_back({BoardMode::Learning, view});
+  for (int stage = 1; stage <= shape_rules::kStageCount; ++stage) cases.push_back({Mode::Play, stage});
+  for (int view = 1; view <= 6; ++view) cases.push_back({Mode::Learning, view});
   return cases;
 }
 

@@ -56,7 +56,7 @@ TEST_F(LearningStage, TheLevelClockWritesTheClockKeysEverySecondFromTouchOn) {
   EXPECT_EQ(stored(keys::kTimeChallengeS), 1);
   EXPECT_FALSE(h.settings().hasUnflushedChanges());
   // The panel's clock is not started.
-  EXPECT_EQ(played("timer.mp3"), 0);
+  EXPECT_EQ(h.plays("timer.mp3"), 0);
 }
 
 TEST_F(LearningStage, FirstViewGreetsThePlayerWhenTouchComesOn) {

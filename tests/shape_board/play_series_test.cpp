@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/draw_orders.h"
 #include "series_fixture.h"
 
 using namespace shape_test;
@@ -71,7 +72,7 @@ TEST_F(PlaySeries, ThirdWrongCheckLosesTheLevelAndTheBoardTakesNothingMore) {
   h.advance(2.5);
   EXPECT_TRUE(popup->Backdrop->isVisible());
   EXPECT_FLOAT_EQ(popup->Next_Item->scale(), 0);
-  EXPECT_EQ(played("lost it.mp3"), 1);
+  EXPECT_EQ(h.plays("lost it.mp3"), 1);
 
   // The panel's clock has stopped, and the board takes no touch, no check and no hint request.
   const int seconds = stored(keys::kTimeChallengeS);
@@ -107,7 +108,7 @@ TEST_F(PlaySeries, EveryLevelStartsWithThreeHeartsAndCountsItsStage) {
   EXPECT_EQ(left_panel_shape_play->PanelType, LeftPanel::Panel_Play);
   EXPECT_EQ(left_panel_shape_play->zOrder(), 1000000000);
   EXPECT_EQ(left_panel_shape_play->parent(), scene);
-  EXPECT_EQ(scene->resultPopup()->zOrder(), CompleteScreen::kShapeSumsZ);
+  EXPECT_EQ(scene->resultPopup()->zOrder(), drawOrders(Game::ShapeSums).levelResult);
   EXPECT_EQ(scene->resultPopup(), cs);
   EXPECT_FALSE(h.settings().hasUnflushedChanges());
 }
@@ -135,17 +136,17 @@ TEST_F(PlaySeries, TheClocksStartWithTouch) {
   open<Shapes_Play>(6);  // stage 7: touch comes on after 4.5 s
   h.advanceTicks(eng::ticksFor(4.5) - 1);
   EXPECT_FALSE(play()->isTouchEnabled());
-  EXPECT_EQ(played("timer.mp3"), 0);
+  EXPECT_EQ(h.plays("timer.mp3"), 0);
   h.advanceTicks(1);
   EXPECT_TRUE(play()->isTouchEnabled());
-  EXPECT_EQ(played("timer.mp3"), 1);
+  EXPECT_EQ(h.plays("timer.mp3"), 1);
   EXPECT_EQ(startVoices(), 0);
   h.advance(3.0);
   // The panel's clock counts on from the keys; the level clock from 0:00.
   EXPECT_EQ(stored(keys::kTimeChallengeM), 3);
   EXPECT_EQ(stored(keys::kTimeChallengeS), 1);
-  EXPECT_EQ(play()->clockMinutes(), 0);
-  EXPECT_EQ(play()->clockSeconds(), 3);
+  EXPECT_EQ(play()->stopwatchMinutes(), 0);
+  EXPECT_EQ(play()->stopwatchSeconds(), 3);
 }
 
 // Levels after the second count on from the keys, so a series played long enough passes 99 minutes.

@@ -14,6 +14,7 @@
 #include "frame/run_state.h"
 #include "frame/settings_keys.h"
 #include "frame/voice_tables.h"
+#include "scene_queries.h"
 #include "shape_board/group_sums.h"
 #include "shape_board/shape_series_level.h"
 #include "shape_board/shapes_play.h"
@@ -21,20 +22,21 @@
 
 namespace shape_test {
 
+using test::childOf;
+
 constexpr int kShapeSums = 1;
 constexpr int kLearning = 1;
 constexpr int kPlay = 3;
 
 // A level of a Shape Sums series in the harness. The popups and the back key replace the scene, so the
 // fixture always drives the level that runs now.
-struct SeriesFixture : BoardDriver {
+struct SeriesFixture : ShapeDriver {
   // The run keys as the mode menu leaves them for every mode it opens.
   void SetUp() override {
-    BoardDriver::SetUp();
+    ShapeDriver::SetUp();
     RunState(h.settings()).startNewRun();
   }
 
-  ShapeBoard* driven() const override { return dynamic_cast<ShapeBoard*>(h.layer()); }
   ShapeSeriesLevel* level() const { return dynamic_cast<ShapeSeriesLevel*>(h.layer()); }
   template <class Level>
   Level* running() const {
@@ -82,8 +84,6 @@ struct SeriesFixture : BoardDriver {
     });
     return wrong;
   }
-
-  void check() { h.tap(driven()->tickButton()); }
 
   // Checks the full wrong board once more: a tap on a placed tile drops it back into its slot, which turns
   // the tick button on again.
@@ -133,7 +133,7 @@ struct SeriesFixture : BoardDriver {
   // Advances until the level clock reads m:ss; when exact, it must not be past that already.
   void waitForClock(int minutes, int seconds, bool exact = true) {
     const int target = minutes * 60 + seconds;
-    auto now = [this] { return driven()->clockMinutes() * 60 + driven()->clockSeconds(); };
+    auto now = [this] { return driven()->stopwatchMinutes() * 60 + driven()->stopwatchSeconds(); };
     if (exact) {
       ASSERT_LE(now(), target) << "the level took longer than the time asked for";
     }
@@ -153,25 +153,14 @@ struct SeriesFixture : BoardDriver {
     h.advance(1.0);
   }
 
-  bool lockOpen(int lock) const { return h.settings().getBool(keys::levelLock(kShapeSums, lock)); }
-  int bestStars(int series, int level) const {
-    return h.settings().getInt(keys::levelBestStars(kShapeSums, series, level));
-  }
   int stored(const char* key) const { return h.settings().getInt(key); }
 
   int voicesPlayed(const voices::Table& table) const {
     int count = 0;
-    for (size_t i = 0; i < table.size; ++i) count += played(table.lines[i]);
+    for (size_t i = 0; i < table.size; ++i) count += h.plays(table.lines[i]);
     return count;
   }
   int startVoices() const { return voicesPlayed(voices::kStartup); }
-
-  template <class T>
-  static T* childOf(const eng::Node* parent) {
-    for (const auto& child : parent->children())
-      if (auto* found = dynamic_cast<T*>(child.get())) return found;
-    return nullptr;
-  }
 };
 
 }  // namespace shape_test

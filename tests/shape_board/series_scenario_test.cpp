@@ -15,8 +15,8 @@ struct SeriesScenario : SeriesFixture {
   // Quick enough for the star rule's best row: no wrong check, the seconds within 0..20 of minute 0.
   void expectFastLevel() {
     EXPECT_EQ(driven()->wrongChecks(), 0);
-    EXPECT_EQ(driven()->clockMinutes(), 0);
-    EXPECT_LE(driven()->clockSeconds(), 20);
+    EXPECT_EQ(driven()->stopwatchMinutes(), 0);
+    EXPECT_LE(driven()->stopwatchSeconds(), 20);
   }
 
   // The popup shows the time of the clock keys.

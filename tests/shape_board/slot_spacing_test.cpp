@@ -11,7 +11,6 @@
 using eng::Rect;
 using eng::Size;
 using eng::Vec2;
-using shape_board::BoardMode;
 
 namespace {
 
@@ -24,8 +23,8 @@ Rect centredAt(Vec2 centre, Size size) {
   return {centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
 }
 
-struct Mode {
-  BoardMode mode;
+struct NamedMode {
+  Mode mode;
   const char* name;
 };
 
@@ -33,13 +32,13 @@ struct Mode {
 
 TEST(SlotSpacing, ATileLetGoNearASlotMeetsThatSlotAndNoOther) {
   test::Harness h;
-  const Mode modes[] = {{BoardMode::Learning, "learning"},
-                        {BoardMode::Play, "play"},
-                        {BoardMode::TimeChallenge, "time challenge"},
-                        {BoardMode::Lightning, "lightning"}};
+  const NamedMode modes[] = {{Mode::Learning, "learning"},
+                             {Mode::Play, "play"},
+                             {Mode::TimeChallenge, "time challenge"},
+                             {Mode::Lightning, "lightning"}};
   const Vec2 misses[] = {{0, 0}, {-kMiss, -kMiss}, {kMiss, -kMiss}, {-kMiss, kMiss}, {kMiss, kMiss}};
   int boards = 0;
-  for (const Mode& m : modes) {
+  for (const NamedMode& m : modes) {
     for (int stage = 1; stage <= shape_rules::kStageCount; ++stage) {
       const std::optional<shape_board::BoardLayout> layout = shape_board::boardLayout(m.mode, stage);
       if (!layout) continue;

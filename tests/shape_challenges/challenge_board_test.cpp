@@ -4,7 +4,6 @@
 #include "shape_board/board_fixture.h"
 
 using namespace shape_test;
-using shape_board::BoardMode;
 
 namespace {
 
@@ -19,7 +18,7 @@ struct ChallengeBoard : BoardFixture {
 }  // namespace
 
 TEST_F(ChallengeBoard, TimeChallengeSumsShowOverTheirBadges) {
-  ASSERT_NO_FATAL_FAILURE(start(2, BoardMode::TimeChallenge));
+  ASSERT_NO_FATAL_FAILURE(start(2, Mode::TimeChallenge));
   for (int k = 1; k <= 3; ++k) {
     EXPECT_EQ(board->sumLabel(k)->zOrder(), 100) << k;
     EXPECT_EQ(board->sumBadge(k)->zOrder(), 100) << k;
@@ -36,7 +35,7 @@ TEST_F(ChallengeBoard, TimeChallengeHexagonBubbleOfTheSecondGroupStandsFurtherRi
     eng::Vec2 at;
   } cases[] = {{5, {35, 15, 20}, {750, 606}}, {6, {5, 20, 15}, {760, 616}}};
   for (const Case& c : cases) {
-    ASSERT_NO_FATAL_FAILURE(start(c.stage, BoardMode::TimeChallenge));
+    ASSERT_NO_FATAL_FAILURE(start(c.stage, Mode::TimeChallenge));
     ASSERT_NO_FATAL_FAILURE(arrange(c.slots));
     askForHint();
     EXPECT_TRUE(isOpen(board->shortHintBubble())) << c.stage;
@@ -46,7 +45,7 @@ TEST_F(ChallengeBoard, TimeChallengeHexagonBubbleOfTheSecondGroupStandsFurtherRi
 
 // The board of the play series keeps the table's place.
 TEST_F(ChallengeBoard, PlayHexagonBubbleOfTheSecondGroupKeepsTheTablesPlace) {
-  ASSERT_NO_FATAL_FAILURE(start(5, BoardMode::Play));
+  ASSERT_NO_FATAL_FAILURE(start(5, Mode::Play));
   ASSERT_NO_FATAL_FAILURE(arrange({35, 15, 20}));
   askForHint();
   EXPECT_TRUE(isOpen(board->shortHintBubble()));

@@ -18,7 +18,7 @@ struct ChallengeFixture : SeriesFixture {
     Which_HelpScreen_Selected = mode;
     IsTimeChallengeFirstTime = 1;
     IsLightingChallengeFirstTime = 1;
-    quickDrags = true;
+    dragQuickly();
   }
 
   // The board's right check after `wrongChecks` wrong ones, with the level stopwatch at m:ss or later.
@@ -28,7 +28,7 @@ struct ChallengeFixture : SeriesFixture {
 
   // The run clock of the keys, in seconds.
   int runSeconds() const { return stored(keys::kTimeChallengeM) * 60 + stored(keys::kTimeChallengeS); }
-  int levelSeconds() const { return driven()->clockMinutes() * 60 + driven()->clockSeconds(); }
+  int levelSeconds() const { return driven()->stopwatchMinutes() * 60 + driven()->stopwatchSeconds(); }
 };
 
 }  // namespace shape_test

@@ -7,7 +7,6 @@
 using eng::Vec2;
 using shape_board::BoardLayout;
 using shape_board::boardLayout;
-using shape_board::BoardMode;
 
 namespace {
 
@@ -32,7 +31,7 @@ void expectBadges(const BoardLayout& layout, const std::vector<std::pair<Vec2, V
   }
 }
 
-BoardLayout layoutOf(BoardMode mode, int stage) {
+BoardLayout layoutOf(Mode mode, int stage) {
   const std::optional<BoardLayout> layout = boardLayout(mode, stage);
   EXPECT_TRUE(layout) << "stage " << stage;
   return layout.value_or(BoardLayout{});
@@ -41,18 +40,18 @@ BoardLayout layoutOf(BoardMode mode, int stage) {
 }  // namespace
 
 TEST(ChallengeLayouts, TheTimeChallengeHasTheFirstSixStagesTheLightningRunAllFourteen) {
-  for (int stage = 1; stage <= 6; ++stage) EXPECT_TRUE(boardLayout(BoardMode::TimeChallenge, stage)) << stage;
-  EXPECT_FALSE(boardLayout(BoardMode::TimeChallenge, 0));
-  EXPECT_FALSE(boardLayout(BoardMode::TimeChallenge, 7));
-  for (int stage = 1; stage <= 14; ++stage) EXPECT_TRUE(boardLayout(BoardMode::Lightning, stage)) << stage;
-  EXPECT_FALSE(boardLayout(BoardMode::Lightning, 0));
-  EXPECT_FALSE(boardLayout(BoardMode::Lightning, 15));
+  for (int stage = 1; stage <= 6; ++stage) EXPECT_TRUE(boardLayout(Mode::TimeChallenge, stage)) << stage;
+  EXPECT_FALSE(boardLayout(Mode::TimeChallenge, 0));
+  EXPECT_FALSE(boardLayout(Mode::TimeChallenge, 7));
+  for (int stage = 1; stage <= 14; ++stage) EXPECT_TRUE(boardLayout(Mode::Lightning, stage)) << stage;
+  EXPECT_FALSE(boardLayout(Mode::Lightning, 0));
+  EXPECT_FALSE(boardLayout(Mode::Lightning, 15));
 }
 
 TEST(ChallengeLayouts, TimeChallengeMovesTheTargetBoardAndTheTickAndDropsFaster) {
   const double touchOn[] = {4.5, 4.0, 4.0, 4.0, 5.0, 5.0};
   for (int stage = 1; stage <= 6; ++stage) {
-    const BoardLayout layout = layoutOf(BoardMode::TimeChallenge, stage);
+    const BoardLayout layout = layoutOf(Mode::TimeChallenge, stage);
     expectPoint(layout.targetBoard, {480, 800}, "target board");
     EXPECT_FLOAT_EQ(layout.targetLabelOffsetY, -5) << stage;
     expectPoint(layout.tickMenu, {605, 704}, "tick menu");
@@ -69,7 +68,7 @@ TEST(ChallengeLayouts, TimeChallengeMovesTheTargetBoardAndTheTickAndDropsFaster)
 }
 
 TEST(ChallengeLayouts, TimeChallengeStageDifferences) {
-  const BoardLayout leaf = layoutOf(BoardMode::TimeChallenge, 1);
+  const BoardLayout leaf = layoutOf(Mode::TimeChallenge, 1);
   expectPoints(leaf.slots, kStage7Slots, "stage 1 slots");
   expectPoints(leaf.trays, kStage7Trays, "stage 1 trays");
   EXPECT_FLOAT_EQ(leaf.numberLabelPoint.heightDivisor, 2);
@@ -85,19 +84,19 @@ TEST(ChallengeLayouts, TimeChallengeStageDifferences) {
       leaf, {{{281, 664}, {317, 696}}, {{671, 661}, {704, 695}}, {{284, 388}, {319, 422}}, {{679, 388}, {712, 417}}});
 
   for (int stage : {2, 4}) {
-    const BoardLayout chain = layoutOf(BoardMode::TimeChallenge, stage);
+    const BoardLayout chain = layoutOf(Mode::TimeChallenge, stage);
     expectPoint(chain.badges[2].cross, {822, 311}, "group 3 cross badge");
     EXPECT_EQ(chain.sumBadgeZ, 100) << stage;
     EXPECT_EQ(chain.crossBadgeZ, 0) << stage;
   }
-  const BoardLayout rectangles = layoutOf(BoardMode::TimeChallenge, 3);
+  const BoardLayout rectangles = layoutOf(Mode::TimeChallenge, 3);
   expectPoint(rectangles.badges[2].cross, {835, 411}, "rectangle group 3 cross badge");
   EXPECT_EQ(rectangles.sumBadgeZ, 100);
   EXPECT_EQ(rectangles.crossBadgeZ, 0);
 
   const Vec2 secondBubble[] = {{750, 606}, {760, 616}};
   for (int stage : {5, 6}) {
-    const BoardLayout hexagon = layoutOf(BoardMode::TimeChallenge, stage);
+    const BoardLayout hexagon = layoutOf(Mode::TimeChallenge, stage);
     EXPECT_FLOAT_EQ(hexagon.numberLabelPoint.offsetY, 10) << stage;
     EXPECT_EQ(hexagon.sumBadgeZ, 100) << stage;
     EXPECT_EQ(hexagon.crossBadgeZ, 100) << stage;
@@ -105,14 +104,14 @@ TEST(ChallengeLayouts, TimeChallengeStageDifferences) {
     EXPECT_EQ(hexagon.movedHints[0].group, 2);
     expectPoint(hexagon.movedHints[0].at, secondBubble[stage - 5], "group 2 bubble");
   }
-  for (int stage = 1; stage <= 4; ++stage) EXPECT_TRUE(layoutOf(BoardMode::TimeChallenge, stage).movedHints.empty());
+  for (int stage = 1; stage <= 4; ++stage) EXPECT_TRUE(layoutOf(Mode::TimeChallenge, stage).movedHints.empty());
 }
 
 TEST(ChallengeLayouts, LightningLaysStageOneOutOnStageSevensLeafAndMovesTheLowerBadges) {
   const std::vector<std::pair<Vec2, Vec2>> leafBadges = {
       {{281, 664}, {317, 696}}, {{671, 661}, {704, 695}}, {{411, 395}, {448, 426}}, {{795, 395}, {827, 426}}};
   for (int stage : {1, 7}) {
-    const BoardLayout leaf = layoutOf(BoardMode::Lightning, stage);
+    const BoardLayout leaf = layoutOf(Mode::Lightning, stage);
     expectPoints(leaf.slots, kStage7Slots, "slots");
     expectPoints(leaf.trays, kStage7Trays, "trays");
     expectBadges(leaf, leafBadges);
@@ -126,13 +125,13 @@ TEST(ChallengeLayouts, LightningLaysStageOneOutOnStageSevensLeafAndMovesTheLower
     EXPECT_FLOAT_EQ(leaf.sumLabelPoint.offsetY, 0) << stage;
     EXPECT_FLOAT_EQ(leaf.crossLabelPoint.offsetY, 10) << stage;
   }
-  EXPECT_EQ(layoutOf(BoardMode::Lightning, 1).stage->tiles, (std::vector<int>{6, 3, 4, 5, 5}));
+  EXPECT_EQ(layoutOf(Mode::Lightning, 1).stage->tiles, (std::vector<int>{6, 3, 4, 5, 5}));
 }
 
 TEST(ChallengeLayouts, LightningKeepsThePlayBoardOfEveryOtherStageAndMovesOnlyTheTargetLabel) {
   for (int stage = 1; stage <= 14; ++stage) {
-    const BoardLayout lightning = layoutOf(BoardMode::Lightning, stage);
-    const BoardLayout play = layoutOf(BoardMode::Play, stage);
+    const BoardLayout lightning = layoutOf(Mode::Lightning, stage);
+    const BoardLayout play = layoutOf(Mode::Play, stage);
     EXPECT_FLOAT_EQ(lightning.targetLabelOffsetY, -5) << stage;
     expectPoint(lightning.targetBoard, play.targetBoard, "target board");
     expectPoint(lightning.tickMenu, play.tickMenu, "tick menu");

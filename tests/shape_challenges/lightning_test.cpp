@@ -28,7 +28,7 @@ struct Lightning : ChallengeFixture {
   }
 
   Shapes_Lightning_Challenge* board() const { return running<Shapes_Lightning_Challenge>(); }
-  int best() const { return stored(keys::runBestStars(kShapeSums, kLightning).c_str()); }
+  int best() const { return runBestStars(kLightning); }
   void storeBest(int stars) { h.settings().setInt(keys::runBestStars(kShapeSums, kLightning), stars); }
   RunState run() const { return RunState(h.settings()); }
 
@@ -47,11 +47,12 @@ struct Lightning : ChallengeFixture {
   }
 
   // After a solved board: the next one comes after as many seconds as it earned, through the fade.
+  // The next board is asked for as many seconds after the check (tapped just now) as given, and runs once
+  // its fade is over.
   void expectNextBoardAfter(double seconds) {
     Shapes_Lightning_Challenge* solved = board();
-    h.advance(seconds - 1.0 / 60);
-    EXPECT_EQ(board(), solved);
-    h.advance(1.0 / 60 + 1.0 + 1.0 / 60);
+    expectNextScreenAfter(seconds);
+    h.advance(1.0 + 1.0 / 60);
     ASSERT_NE(board(), nullptr);
     EXPECT_NE(board(), solved);
   }
@@ -191,6 +192,7 @@ TEST_F(Lightning, TheOpenersOfARun) {
     // A run under way on stage 3, with stars counted and time gone.
     Pass_View_No = 2;
     Shape_Lightining_Which_Level = 2;
+    Total_Stars_Shape_Level_4 = 4;
     RunState(h.settings()).setClock(0, 30);
     RunState(h.settings()).setStars(4);
     eng::director().replaceScene(Shapes_Lightning_Challenge::scene());
@@ -239,5 +241,5 @@ TEST_F(Lightning, ALeftoverHintRequestIsClearedAndShowsNothing) {
   EXPECT_FALSE(run().hintRequested());
   EXPECT_FALSE(isOpen(driven()->shortHintBubble()));
   EXPECT_FALSE(isOpen(driven()->equationHintBubble()));
-  EXPECT_EQ(played("tap.mp3"), 0);
+  EXPECT_EQ(h.plays("tap.mp3"), 0);
 }

@@ -106,6 +106,8 @@ TEST_F(TimeChallenge, ThreeLevelsEndInThePopupWithTheBestTotalAndThePlaySeriesOp
   EXPECT_EQ(popup->Run_Time_Label->string(), textf("%d:%d", runClock / 60, runClock % 60));
   EXPECT_EQ(stored(keys::kTimeChallengeStar), 6);
   EXPECT_FALSE(h.settings().hasUnflushedChanges());  // the best total, the lock and the best time
+  h.tap(left_panel->Pause_Button);
+  EXPECT_FALSE(Pause_Screen_Active) << "the panel takes no taps under the result page";
   // The last level stays under the popup, closed.
   h.advance(2);
   EXPECT_EQ(challenge(), last);

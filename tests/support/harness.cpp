@@ -1,6 +1,8 @@
 #include "harness.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "eng/director.h"
 
@@ -21,6 +23,11 @@ Harness::Harness() {
 }
 
 eng::Settings& Harness::settings() const { return eng::director().settings(); }
+
+int Harness::plays(const std::string& file) const {
+  const std::vector<std::string> played = audio_->effectsPlayed();
+  return static_cast<int>(std::count(played.begin(), played.end(), file));
+}
 
 Harness::~Harness() = default;
 

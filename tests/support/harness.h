@@ -47,6 +47,8 @@ class Harness {
   eng::HeadlessHost& host() { return host_; }
   eng::Settings& settings() const;
   eng::RecordingAudio& audio() const { return *audio_; }
+  // How often the effect has played since the audio record was last cleared.
+  int plays(const std::string& file) const;
   eng::RecordingHostBridge& hostCalls() const { return *hostCalls_; }
   const std::string& dataDir() const { return data_.path(); }
 

@@ -47,7 +47,7 @@ struct AroundAChange : PathFixture, test::TickSweep {
     check();
     ASSERT_TRUE(board()->isClosed());
   }
-  bool onModeMenu() const { return dynamic_cast<LevelScreen_2*>(h.layer()) != nullptr; }
+  bool onModeMenu() const { return test::is<LevelScreen_2>(h.layer()); }
   RunState run() const { return RunState(h.settings()); }
   int best(int mode) const { return h.settings().getInt(keys::runBestStars(kZuzaViva, mode)); }
 };

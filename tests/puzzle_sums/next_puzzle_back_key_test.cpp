@@ -35,7 +35,7 @@ struct BackAroundTheNextPuzzle : LearnFixture, test::TickSweep {
     h.backInTick(eng::ticksFor(kNextPuzzle) + offset());
     h.advance(1.5);
   }
-  bool onModeMenu() const { return dynamic_cast<LevelScreen_2*>(h.layer()) != nullptr; }
+  bool onModeMenu() const { return test::is<LevelScreen_2>(h.layer()); }
   int best(int mode) const { return h.settings().getInt(keys::runBestStars(kDoruduRedi, mode)); }
 
   const eng::Layer* solved = nullptr;  // compared only: it may be gone

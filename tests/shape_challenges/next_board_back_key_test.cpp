@@ -6,6 +6,7 @@
 #include "challenge_fixture.h"
 #include "frame/level_screen_2.h"
 #include "frame/run_state.h"
+#include "scene_queries.h"
 #include "shape_challenges/shapes_lightning_challenge.h"
 #include "shape_challenges/shapes_time_challenge.h"
 #include "sweep.h"
@@ -21,7 +22,7 @@ constexpr int kPlaySeriesLock = 8;
 struct BackAroundTheNextBoard : ChallengeFixture, test::TickSweep {
   // The back key `offset` ticks from the tick the next board is due in: `seconds` after the solve.
   void backAroundTheNextBoard(int seconds) { h.backInTick(eng::ticksFor(seconds) + offset()); }
-  bool onModeMenu() const { return dynamic_cast<LevelScreen_2*>(h.layer()) != nullptr; }
+  bool onModeMenu() const { return test::is<LevelScreen_2>(h.layer()); }
   RunState run() const { return RunState(h.settings()); }
 };
 

@@ -109,6 +109,11 @@ std::optional<Size> pngSize(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   unsigned char h[24];
   if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return std::nullopt;
+  return pngSizeOf(h, sizeof h);
+}
+
+std::optional<Size> pngSizeOf(const unsigned char* h, size_t size) {
+  if (size < 24) return std::nullopt;
   static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   for (int i = 0; i < 8; ++i)
     if (h[i] != sig[i]) return std::nullopt;

@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <thread>
 #include <vector>
 
 #include "banded_drawing.h"
 #include "eng/file_replace.h"
 #include "eng/log.h"
+#include "plain_png.h"
 #include "png_bytes.h"
 #include "raster.h"
 
@@ -54,15 +56,22 @@ class SurfaceTexture : public Texture {
   // Rows of 32-bit straight-alpha pixels, 0xAARRGGBB or, when `redBlueSwapped`, 0xAABBGGRR; `pitch` in bytes.
   static std::unique_ptr<SurfaceTexture> fromRows(const void* pixels, int width, int height, int pitch,
                                                   bool redBlueSwapped) {
-    std::unique_ptr<SurfaceTexture> t(new SurfaceTexture);
-    t->premultiplied_.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-    bool opaque = true;
+    PremultipliedImage image;
+    image.pixels.reset(new uint32_t[static_cast<size_t>(width) * static_cast<size_t>(height)]);
+    image.width = width;
+    image.height = height;
+    image.opaque = true;
     for (int y = 0; y < height; ++y) {
       const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels) + size_t(y) * pitch);
-      opaque &= premultiplyRun(row, &t->premultiplied_[size_t(y) * width], width, redBlueSwapped);
+      image.opaque &= premultiplyRun(row, &image.pixels[size_t(y) * width], width, redBlueSwapped);
     }
-    t->source_ = {t->premultiplied_.data(), width, height, width, opaque};
-    t->size_ = Size(static_cast<float>(width), static_cast<float>(height));
+    return fromPremultiplied(std::move(image));
+  }
+  static std::unique_ptr<SurfaceTexture> fromPremultiplied(PremultipliedImage image) {
+    std::unique_ptr<SurfaceTexture> t(new SurfaceTexture);
+    t->source_ = {image.pixels.get(), image.width, image.height, image.width, image.opaque};
+    t->size_ = Size(static_cast<float>(image.width), static_cast<float>(image.height));
+    t->premultiplied_ = std::move(image.pixels);
     return t;
   }
   static std::unique_ptr<SurfaceTexture> fromPixels(std::shared_ptr<const PixelImage> pixels) {
@@ -89,35 +98,49 @@ class SurfaceTexture : public Texture {
   PixelSource source_;
   Size size_;
   std::shared_ptr<const PixelImage> pixels_;
-  std::vector<uint32_t> premultiplied_;
+  std::unique_ptr<uint32_t[]> premultiplied_;
   uint32_t flat_ = 0;
 };
 
 namespace {
 
-// Only a PNG whose header is within bounds reaches the decoder, so a forged header cannot make it allocate
-// an image of terabytes.
-SurfacePtr decodePng(const std::string& path) {
-  if (!pngSize(path)) {
-    SDL_SetError("no PNG of at most %d x %d pixels", kMaxImageSide, kMaxImageSide);
-    return {nullptr, &SDL_FreeSurface};
+bool readWhole(const std::string& path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return false;
+  bytes.resize(static_cast<size_t>(in.tellg()));
+  return in.seekg(0) && in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Only a PNG whose header is within bounds reaches a decoder, so a forged header cannot make it allocate an
+// image of terabytes. The asset build's files are decoded in one pass; SDL_image takes the others. Null
+// (with SDL's error set) when the file cannot be decoded.
+std::unique_ptr<SurfaceTexture> decodeImage(const std::string& path) {
+  std::string file;
+  if (!readWhole(path, file)) {
+    SDL_SetError("the file cannot be read");
+    return nullptr;
   }
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  SurfacePtr decoded(file ? IMG_LoadPNG_RW(file) : nullptr, &SDL_FreeSurface);
-  if (file) SDL_RWclose(file);
-  return decoded;
+  if (!pngSizeOf(reinterpret_cast<const unsigned char*>(file.data()), file.size())) {
+    SDL_SetError("no PNG of at most %d x %d pixels", kMaxImageSide, kMaxImageSide);
+    return nullptr;
+  }
+  if (std::optional<PremultipliedImage> plain = decodePlainPng(file))
+    return SurfaceTexture::fromPremultiplied(std::move(*plain));
+  SDL_RWops* bytes = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+  SurfacePtr decoded(bytes ? IMG_LoadPNG_RW(bytes) : nullptr, &SDL_FreeSurface);
+  if (bytes) SDL_RWclose(bytes);
+  // What a PNG with alpha decodes to is premultiplied as it is copied; other formats SDL converts first.
+  const bool rgba = decoded && decoded->format->format == SDL_PIXELFORMAT_ABGR8888;
+  if (!rgba) decoded.reset(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+  if (!decoded || decoded->w <= 0 || decoded->h <= 0) return nullptr;
+  return SurfaceTexture::fromRows(decoded->pixels, decoded->w, decoded->h, decoded->pitch, rgba);
 }
 
 std::unique_ptr<SurfaceTexture> loadImage(const std::string& name) {
   Assets& assets = director().assets();
   const auto path = assets.fullPath(name);
   if (path && assets.exists(name)) {
-    SurfacePtr decoded = decodePng(*path);
-    // What a PNG with alpha decodes to is premultiplied as it is copied; other formats SDL converts first.
-    const bool rgba = decoded && decoded->format->format == SDL_PIXELFORMAT_ABGR8888;
-    if (!rgba) decoded.reset(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
-    if (decoded && decoded->w > 0 && decoded->h > 0)
-      return SurfaceTexture::fromRows(decoded->pixels, decoded->w, decoded->h, decoded->pitch, rgba);
+    if (std::unique_ptr<SurfaceTexture> decoded = decodeImage(*path)) return decoded;
     log(LogLevel::Warning, "image \"%s\" cannot be decoded (%s); drawing a placeholder", name.c_str(), SDL_GetError());
   }
   return SurfaceTexture::flat(kPlaceholderArgb, assets.imageSize(name));

@@ -27,6 +27,8 @@ class BandedDrawing {
   void finish();
   // Draws into another image from now on; what was recorded is drawn into the old one first.
   void retarget(const PixelTarget& target);
+  // The drawing's threads, for other work on the image between frames.
+  WorkerPool& workers() { return pool_; }
 
  private:
   void drawBand(int band) const;

@@ -137,8 +137,9 @@ void blendSse2(uint32_t* dst, const uint32_t* src, int n) {
 // Red and blue of four pixels swapped.
 inline __m128i swapRedAndBlue4(__m128i p) {
   const __m128i byte = _mm_set1_epi32(0xFF);
-  return _mm_or_si128(_mm_and_si128(p, _mm_set1_epi32(static_cast<int>(0xFF00FF00u))),
-                      _mm_or_si128(_mm_and_si128(_mm_srli_epi32(p, 16), byte), _mm_slli_epi32(_mm_and_si128(p, byte), 16)));
+  return _mm_or_si128(
+      _mm_and_si128(p, _mm_set1_epi32(static_cast<int>(0xFF00FF00u))),
+      _mm_or_si128(_mm_and_si128(_mm_srli_epi32(p, 16), byte), _mm_slli_epi32(_mm_and_si128(p, byte), 16)));
 }
 
 inline bool allAlphasAre(__m128i p, __m128i alphas) {
@@ -213,12 +214,9 @@ const PixelKernels kPlain{plainBlend,
 namespace {
 
 #if defined(__SSE2__)
-const PixelKernels kSse2{blendSse2,
-                         tintSse2,
-                         bufferedBlendTexels<blendSse2, tintSse2>,
-                         bufferedBlendSteps<blendSse2, tintSse2>,
-                         premultiplySse2,
-                         straightRgbaSse2};
+const PixelKernels kSse2{
+    blendSse2,       tintSse2,        bufferedBlendTexels<blendSse2, tintSse2>, bufferedBlendSteps<blendSse2, tintSse2>,
+    premultiplySse2, straightRgbaSse2};
 #endif
 
 }  // namespace

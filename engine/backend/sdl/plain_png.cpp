@@ -82,8 +82,8 @@ bool unfilter(uint8_t filter, const uint8_t* in, const uint8_t* above, uint8_t* 
       return true;
     case 4:
       for (size_t i = 0; i < n; ++i)
-        out[i] = static_cast<uint8_t>(in[i] + (i >= step ? paeth(out[i - step], above[i], above[i - step])
-                                                          : paeth(0, above[i], 0)));
+        out[i] = static_cast<uint8_t>(
+            in[i] + (i >= step ? paeth(out[i - step], above[i], above[i - step]) : paeth(0, above[i], 0)));
       return true;
     default: return false;
   }
@@ -102,17 +102,21 @@ std::optional<PremultipliedImage> decodePlainPng(const std::string& file) {
   // Deflate packs at most 1032 bytes into one: less data than that cannot hold the image.
   if (layout->data.size() * 1032 < stride * height) return std::nullopt;
 
-  std::unique_ptr<uint8_t[]> filtered(new uint8_t[stride * height]);
+  // RGBA data is inflated into the pixels' own memory, which holds it with a byte a row to spare: row y's
+  // pixels end before row y + 1's data begins, so each row is taken out before its pixels overwrite it. Fresh
+  // memory is dear (a page fault for each page), so this saves one pass over the image's worth of it.
+  PremultipliedImage image;
+  image.pixels.reset(new uint32_t[width * height + (height + 3) / 4]);
+  std::unique_ptr<uint8_t[]> rgbData(layout->channels == 3 ? new uint8_t[stride * height] : nullptr);
+  uint8_t* filtered = rgbData ? rgbData.get() : reinterpret_cast<uint8_t*>(image.pixels.get());
   libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
   if (!inflater) return std::nullopt;
   size_t read = 0, written = 0;
-  const libdeflate_result result = libdeflate_zlib_decompress_ex(
-      inflater, layout->data.data(), layout->data.size(), filtered.get(), stride * height, &read, &written);
+  const libdeflate_result result = libdeflate_zlib_decompress_ex(inflater, layout->data.data(), layout->data.size(),
+                                                                 filtered, stride * height, &read, &written);
   libdeflate_free_decompressor(inflater);
   if (result != LIBDEFLATE_SUCCESS || read != layout->data.size() || written != stride * height) return std::nullopt;
 
-  PremultipliedImage image;
-  image.pixels.reset(new uint32_t[width * height]);
   image.width = layout->width;
   image.height = layout->height;
   image.opaque = true;
@@ -121,7 +125,7 @@ std::optional<PremultipliedImage> decodePlainPng(const std::string& file) {
   uint8_t* above = reinterpret_cast<uint8_t*>(rows.data());
   uint8_t* row = reinterpret_cast<uint8_t*>(rows.data() + width);
   for (size_t y = 0; y < height; ++y) {
-    const uint8_t* in = filtered.get() + y * stride;
+    const uint8_t* in = filtered + y * stride;
     if (!unfilter(in[0], in + 1, above, row, rowBytes, size_t(layout->channels))) return std::nullopt;
     uint32_t* to = image.pixels.get() + y * width;
     if (layout->channels == 4) {

@@ -367,4 +367,8 @@ void straightRun(const uint32_t* from, uint32_t* to, int n, uint32_t alpha) {
   for (int i = 0; i < n; ++i) to[i] = straight(from[i] | alpha);
 }
 
+void straightRgbaRun(const uint32_t* from, uint8_t* rgba, int n, uint32_t alpha) {
+  pixelKernels().straightRgba(from, rgba, n, alpha);
+}
+
 }  // namespace eng

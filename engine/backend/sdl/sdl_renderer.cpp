@@ -276,11 +276,14 @@ std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> SdlRenderer::copyImage() co
     log(LogLevel::Error, "picture cannot be copied: %s", SDL_GetError());
     return copy;
   }
-  // Converted as copied, in one pass; a window's frame without an alpha channel is opaque.
-  const uint32_t alpha = SDL_ISPIXELFORMAT_ALPHA(format_) ? 0 : 0xFF000000u;
-  for (int y = 0; y < surface_->h; ++y) straightRun(pixelRow(*surface_, y), pixelRow(*copy, y), surface_->w, alpha);
+  // Converted as copied, in one pass.
+  for (int y = 0; y < surface_->h; ++y)
+    straightRun(pixelRow(*surface_, y), pixelRow(*copy, y), surface_->w, forcedAlpha());
   return copy;
 }
+
+// A window's frame without an alpha channel is opaque.
+uint32_t SdlRenderer::forcedAlpha() const { return SDL_ISPIXELFORMAT_ALPHA(format_) ? 0 : 0xFF000000u; }
 
 void SdlRenderer::copyRgba(uint8_t* out) const {
   finishDrawing();
@@ -301,10 +304,13 @@ void SdlRenderer::copyRgba(uint8_t* out) const {
 Size SdlRenderer::pixelSize() const { return {static_cast<float>(surface_->w), static_cast<float>(surface_->h)}; }
 
 bool SdlRenderer::savePng(const std::string& path) const {
-  const SurfacePtr image = copyImage();
-  if (!image) return false;
+  finishDrawing();
+  // Each row turned to straight alpha as it goes into the file.
+  const auto row = [this, alpha = forcedAlpha()](int y, uint8_t* rgba) {
+    straightRgbaRun(pixelRow(*surface_, y), rgba, surface_->w, alpha);
+  };
   std::string why;
-  const std::optional<std::string> bytes = pngBytes(*image, why);
+  const std::optional<std::string> bytes = pngBytes(surface_->w, surface_->h, row, drawing_->workers(), why);
   if (bytes && replaceFile(path, *bytes, why)) return true;
   log(LogLevel::Error, "picture \"%s\" cannot be written: %s", path.c_str(), why.c_str());
   return false;

@@ -74,6 +74,7 @@ class SdlRenderer : public Renderer {
   SdlRenderer(SDL_Surface* surface, int threads);
   static std::unique_ptr<SdlRenderer> create(Size pixels, uint32_t format, int threads);
   void useImage(SDL_Surface* surface, bool own);
+  uint32_t forcedAlpha() const;
   void dropUnusedPixelTextures();
 
   SDL_Surface* surface_;     // premultiplied alpha

@@ -1,19 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 
-namespace eng {
+#include "premultiplied_image.h"
 
-// Pixels as the renderer draws them: 0xAARRGGBB with premultiplied alpha, rows from the top, no padding.
-struct PremultipliedImage {
-  std::unique_ptr<uint32_t[]> pixels;
-  int width = 0;
-  int height = 0;
-  bool opaque = false;  // every alpha is 255
-};
+namespace eng {
 
 // Decodes the plainest PNG files, the kind the asset build writes, in one pass straight into the renderer's
 // format: 8-bit RGBA or RGB, not interlaced, of the chunks IHDR, IDAT and IEND alone, every chunk's CRC and

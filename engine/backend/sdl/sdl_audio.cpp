@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <cmath>
 #include <optional>
@@ -13,6 +12,7 @@
 
 #include "eng/director.h"
 #include "eng/log.h"
+#include "loaded_library.h"
 #include "sdl_subsystem.h"
 
 namespace eng {
@@ -35,9 +35,9 @@ void dropAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 void quietenAlsa() {
   using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
-  if (!alsa) return;
-  const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+  std::string missing;
+  const auto setHandler =
+      reinterpret_cast<int (*)(Handler)>(loadedFunction("libasound.so.2", "snd_lib_error_set_handler", missing));
   if (setHandler) setHandler(dropAlsaError);
 }
 
@@ -56,19 +56,16 @@ struct Mixer {
 #undef GLIMBERY_MIXER_ENTRY
 };
 
-// Null (with SDL's error set) when the library or one of its calls is missing. It stays loaded.
+// Null (with SDL's error set) when the library or one of its calls is missing.
 const Mixer* loadMixer() {
   static Mixer mixer;
   static const std::string missing = [] {
-    void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!library) return std::string(dlerror());
-    std::string lacking;
-#define GLIMBERY_MIXER_LOAD(name)                                             \
-  mixer.name = reinterpret_cast<decltype(mixer.name)>(dlsym(library, #name)); \
-  if (!mixer.name) lacking += " " #name;
+    std::string why;
+#define GLIMBERY_MIXER_LOAD(name) \
+  mixer.name = reinterpret_cast<decltype(mixer.name)>(loadedFunction("libSDL2_mixer-2.0.so.0", #name, why));
     GLIMBERY_MIXER_CALLS(GLIMBERY_MIXER_LOAD)
 #undef GLIMBERY_MIXER_LOAD
-    return lacking.empty() ? lacking : "SDL_mixer lacks" + lacking;
+    return why;
   }();
   if (missing.empty()) return &mixer;
   SDL_SetError("%s", missing.c_str());

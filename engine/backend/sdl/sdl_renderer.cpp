@@ -1,18 +1,17 @@
 #include "eng/sdl_renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <thread>
 #include <vector>
 
 #include "banded_drawing.h"
 #include "eng/file_replace.h"
 #include "eng/log.h"
-#include "plain_png.h"
+#include "image_file.h"
 #include "png_bytes.h"
 #include "raster.h"
 
@@ -22,14 +21,24 @@ namespace {
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
-// Stands in for an image file that is not on disk.
-constexpr uint32_t kPlaceholderArgb = 0xFFA0A0A0u;
+// An image made by newImage, with the pixels it was given.
+void freeImage(SDL_Surface* image) {
+  if (!image) return;
+  void* given = image->flags & SDL_PREALLOC ? image->pixels : nullptr;
+  SDL_FreeSurface(image);
+  std::free(given);
+}
 
-// Null (logged) when SDL cannot make it.
+// Transparent black; null (logged) when it cannot be made. The pixels are the system's fresh zeros, not
+// cleared here: each page is first touched (a page fault each) by the drawing, which spreads that over its
+// threads. An empty image SDL makes alone.
 SurfacePtr newImage(Size pixels, uint32_t format) {
-  SurfacePtr image(
-      SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.width), static_cast<int>(pixels.height), 32, format),
-      &SDL_FreeSurface);
+  const int width = static_cast<int>(pixels.width), height = static_cast<int>(pixels.height);
+  void* memory = width > 0 && height > 0 ? std::calloc(size_t(width) * size_t(height), 4) : nullptr;
+  SurfacePtr image(memory ? SDL_CreateRGBSurfaceWithFormatFrom(memory, width, height, 32, width * 4, format)
+                          : SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format),
+                   &freeImage);
+  if (memory && !image) std::free(memory);
   if (!image)
     log(LogLevel::Error, "offscreen image of %gx%g cannot be made: %s", static_cast<double>(pixels.width),
         static_cast<double>(pixels.height), SDL_GetError());
@@ -49,34 +58,22 @@ inline uint32_t rgbaWord(uint32_t argb) {
 
 }  // namespace
 
-// Premultiplied pixels in memory: a decoded file, a copy of run-time pixels (whose owner the cache watches)
-// or one flat texel.
+// Premultiplied pixels in memory: an image file (decoded when the drawing first needs it), a copy of run-time
+// pixels (whose owner the cache watches) or one flat texel.
 class SurfaceTexture : public Texture {
  public:
-  // Rows of 32-bit straight-alpha pixels, 0xAARRGGBB or, when `redBlueSwapped`, 0xAABBGGRR; `pitch` in bytes.
-  static std::unique_ptr<SurfaceTexture> fromRows(const void* pixels, int width, int height, int pitch,
-                                                  bool redBlueSwapped) {
-    PremultipliedImage image;
-    image.pixels.reset(new uint32_t[static_cast<size_t>(width) * static_cast<size_t>(height)]);
-    image.width = width;
-    image.height = height;
-    image.opaque = true;
-    for (int y = 0; y < height; ++y) {
-      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels) + size_t(y) * pitch);
-      image.opaque &= premultiplyRun(row, &image.pixels[size_t(y) * width], width, redBlueSwapped);
-    }
-    return fromPremultiplied(std::move(image));
-  }
-  static std::unique_ptr<SurfaceTexture> fromPremultiplied(PremultipliedImage image) {
+  // A PNG file whose header gives its size.
+  static std::unique_ptr<SurfaceTexture> fromFile(std::string path, Size pixels) {
     std::unique_ptr<SurfaceTexture> t(new SurfaceTexture);
-    t->source_ = {image.pixels.get(), image.width, image.height, image.width, image.opaque};
-    t->size_ = Size(static_cast<float>(image.width), static_cast<float>(image.height));
-    t->premultiplied_ = std::move(image.pixels);
+    t->file_ = std::move(path);
+    t->source_ = {nullptr, static_cast<int>(pixels.width), static_cast<int>(pixels.height),
+                  static_cast<int>(pixels.width), false};
+    t->size_ = pixels;
     return t;
   }
   static std::unique_ptr<SurfaceTexture> fromPixels(std::shared_ptr<const PixelImage> pixels) {
-    std::unique_ptr<SurfaceTexture> t =
-        fromRows(pixels->argb.data(), pixels->width, pixels->height, pixels->width * 4, false);
+    std::unique_ptr<SurfaceTexture> t(new SurfaceTexture);
+    t->take(premultipliedCopy(pixels->argb.data(), pixels->width, pixels->height, pixels->width * 4, false));
     t->pixels_ = std::move(pixels);
     return t;
   }
@@ -92,61 +89,39 @@ class SurfaceTexture : public Texture {
   const PixelSource& source() const { return source_; }
   // Only the renderer's cache still holds the pixels.
   bool unused() const { return pixels_ && pixels_.use_count() == 1; }
+  bool decoded() const { return file_.empty(); }
+  // Decodes the file, on any thread. One that cannot be decoded (or has changed its size) becomes the
+  // placeholder, at the size its triangles were drawn for; false then, with the reason in `why`.
+  bool decode(std::string& why) {
+    std::optional<PremultipliedImage> image = decodeImageFile(file_, why);
+    file_.clear();
+    if (image && image->width == source_.width && image->height == source_.height) {
+      take(std::move(*image));
+      return true;
+    }
+    if (image) why = "its size changed as it was drawn";
+    take(filledImage(source_.width, source_.height, kPlaceholderArgb));
+    return false;
+  }
+
+  // Stands in for an image file that is not on disk or cannot be decoded.
+  static constexpr uint32_t kPlaceholderArgb = 0xFFA0A0A0u;
 
  private:
   SurfaceTexture() = default;
+  void take(PremultipliedImage image) {
+    source_ = {image.pixels.get(), image.width, image.height, image.width, image.opaque};
+    size_ = Size(static_cast<float>(image.width), static_cast<float>(image.height));
+    premultiplied_ = std::move(image.pixels);
+  }
+
   PixelSource source_;
   Size size_;
+  std::string file_;  // not decoded yet
   std::shared_ptr<const PixelImage> pixels_;
   std::unique_ptr<uint32_t[]> premultiplied_;
   uint32_t flat_ = 0;
 };
-
-namespace {
-
-bool readWhole(const std::string& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return false;
-  bytes.resize(static_cast<size_t>(in.tellg()));
-  return in.seekg(0) && in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-// Only a PNG whose header is within bounds reaches a decoder, so a forged header cannot make it allocate an
-// image of terabytes. The asset build's files are decoded in one pass; SDL_image takes the others. Null
-// (with SDL's error set) when the file cannot be decoded.
-std::unique_ptr<SurfaceTexture> decodeImage(const std::string& path) {
-  std::string file;
-  if (!readWhole(path, file)) {
-    SDL_SetError("the file cannot be read");
-    return nullptr;
-  }
-  if (!pngSizeOf(reinterpret_cast<const unsigned char*>(file.data()), file.size())) {
-    SDL_SetError("no PNG of at most %d x %d pixels", kMaxImageSide, kMaxImageSide);
-    return nullptr;
-  }
-  if (std::optional<PremultipliedImage> plain = decodePlainPng(file))
-    return SurfaceTexture::fromPremultiplied(std::move(*plain));
-  SDL_RWops* bytes = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-  SurfacePtr decoded(bytes ? IMG_LoadPNG_RW(bytes) : nullptr, &SDL_FreeSurface);
-  if (bytes) SDL_RWclose(bytes);
-  // What a PNG with alpha decodes to is premultiplied as it is copied; other formats SDL converts first.
-  const bool rgba = decoded && decoded->format->format == SDL_PIXELFORMAT_ABGR8888;
-  if (!rgba) decoded.reset(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
-  if (!decoded || decoded->w <= 0 || decoded->h <= 0) return nullptr;
-  return SurfaceTexture::fromRows(decoded->pixels, decoded->w, decoded->h, decoded->pitch, rgba);
-}
-
-std::unique_ptr<SurfaceTexture> loadImage(const std::string& name) {
-  Assets& assets = director().assets();
-  const auto path = assets.fullPath(name);
-  if (path && assets.exists(name)) {
-    if (std::unique_ptr<SurfaceTexture> decoded = decodeImage(*path)) return decoded;
-    log(LogLevel::Warning, "image \"%s\" cannot be decoded (%s); drawing a placeholder", name.c_str(), SDL_GetError());
-  }
-  return SurfaceTexture::flat(kPlaceholderArgb, assets.imageSize(name));
-}
-
-}  // namespace
 
 int SdlRenderer::defaultThreads() {
   // Beyond four the bands gain little, and other work may want the cores.
@@ -182,8 +157,9 @@ SdlRenderer::SdlRenderer(SDL_Surface* surface, int threads)
 void SdlRenderer::useImage(SDL_Surface* surface, bool own) {
   if (own) SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
   // Always retargeted: a window's new surface may take the address of the one it replaced.
+  decodeImages();
   drawing_->retarget(targetOf(*surface));
-  if (surface != surface_ && ownsSurface_) SDL_FreeSurface(surface_);
+  if (surface != surface_ && ownsSurface_) freeImage(surface_);
   surface_ = surface;
   ownsSurface_ = own;
   pixelsPerUnitX_ = static_cast<float>(surface->w) / Director::kDesignSize.width;
@@ -198,7 +174,7 @@ bool SdlRenderer::drawInto(SDL_Surface* shownOn) {
 
 SdlRenderer::~SdlRenderer() {
   drawing_.reset();  // its threads end before the image and the textures go; what was not drawn is dropped
-  if (ownsSurface_) SDL_FreeSurface(surface_);
+  if (ownsSurface_) freeImage(surface_);
 }
 
 bool SdlRenderer::resize(Size pixels) {
@@ -213,6 +189,36 @@ Texture* SdlRenderer::image(const std::string& name) {
   auto& slot = images_[name];
   if (!slot) slot = loadImage(name);
   return slot.get();
+}
+
+// Decoding is most of a new screen's cost, so the files wait for the drawing, which decodes them side by side.
+std::unique_ptr<SurfaceTexture> SdlRenderer::loadImage(const std::string& name) {
+  Assets& assets = director().assets();
+  const auto path = assets.fullPath(name);
+  if (path && assets.exists(name)) {
+    // Only a PNG whose header is within bounds reaches a decoder.
+    if (const std::optional<Size> pixels = pngSize(*path)) {
+      std::unique_ptr<SurfaceTexture> file = SurfaceTexture::fromFile(*path, *pixels);
+      undecoded_.push_back({name, file.get()});
+      return file;
+    }
+    log(LogLevel::Warning, "image \"%s\" cannot be decoded (no PNG of at most %d x %d pixels); drawing a placeholder",
+        name.c_str(), kMaxImageSide, kMaxImageSide);
+  }
+  return SurfaceTexture::flat(SurfaceTexture::kPlaceholderArgb, assets.imageSize(name));
+}
+
+void SdlRenderer::decodeImages() const {
+  if (undecoded_.empty()) return;
+  std::vector<std::string> why(undecoded_.size());
+  std::vector<char> done(undecoded_.size());
+  drawing_->workers().run(static_cast<int>(undecoded_.size()),
+                          [&](int i) { done[size_t(i)] = undecoded_[size_t(i)].texture->decode(why[size_t(i)]); });
+  for (size_t i = 0; i < undecoded_.size(); ++i)
+    if (!done[i])
+      log(LogLevel::Warning, "image \"%s\" cannot be decoded (%s); drawing a placeholder", undecoded_[i].name.c_str(),
+          why[i].c_str());
+  undecoded_.clear();
 }
 
 Texture* SdlRenderer::texture(const std::shared_ptr<const PixelImage>& pixels) {
@@ -253,9 +259,15 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int co
     drawing_->addTriangle(source, toPixels(vertices[i]), toPixels(vertices[i + 1]), toPixels(vertices[i + 2]));
 }
 
-void SdlRenderer::clear(Color4 color) { drawing_->fill(premultipliedArgb(color)); }
+void SdlRenderer::clear(Color4 color) {
+  decodeImages();
+  drawing_->fill(premultipliedArgb(color));
+}
 
-void SdlRenderer::finishDrawing() const { drawing_->finish(); }
+void SdlRenderer::finishDrawing() const {
+  decodeImages();
+  drawing_->finish();
+}
 
 int SdlRenderer::threads() const { return drawing_->threads(); }
 

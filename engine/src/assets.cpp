@@ -1,5 +1,7 @@
 #include "eng/assets.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -86,7 +88,8 @@ std::optional<std::string> Assets::fullPath(const std::string& name) const {
 
 bool Assets::exists(const std::string& name) const {
   auto path = fullPath(name);
-  return path && std::ifstream(*path).good();
+  // One system call: labels and particles ask for their images each time they are made.
+  return path && ::access(path->c_str(), R_OK) == 0;
 }
 
 Size Assets::imageSize(const std::string& name) {

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "eng/assets.h"
 #include "raster.h"
 
@@ -65,9 +69,56 @@ uint8_t paeth(int a, int b, int c) {
   return static_cast<uint8_t>(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
 }
 
+#if defined(__SSE2__)
+// The filters that take the pixel to the left, for four-byte pixels: a pixel at a time with its channels side
+// by side (the pixels follow one another, the channels do not), in 16-bit lanes.
+inline __m128i pixelAt(const uint8_t* p) {
+  int32_t v;
+  std::memcpy(&v, p, 4);
+  return _mm_unpacklo_epi8(_mm_cvtsi32_si128(v), _mm_setzero_si128());
+}
+
+inline void putPixel(uint8_t* p, __m128i lanes) {
+  const int32_t v = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_and_si128(lanes, _mm_set1_epi16(0xFF)), lanes));
+  std::memcpy(p, &v, 4);
+}
+
+inline __m128i absolute(__m128i v) { return _mm_max_epi16(v, _mm_sub_epi16(_mm_setzero_si128(), v)); }
+
+// The predictor of each filter from the pixels to the left (a), above (b) and above left (c).
+inline __m128i predicted(uint8_t filter, __m128i a, __m128i b, __m128i c) {
+  if (filter == 1) return a;
+  if (filter == 3) return _mm_srli_epi16(_mm_add_epi16(a, b), 1);
+  // Paeth: p - a is b - c, p - b is a - c, p - c their sum.
+  const __m128i pa = absolute(_mm_sub_epi16(b, c)), pb = absolute(_mm_sub_epi16(a, c));
+  const __m128i pc = absolute(_mm_add_epi16(_mm_sub_epi16(b, c), _mm_sub_epi16(a, c)));
+  const __m128i notA = _mm_or_si128(_mm_cmpgt_epi16(pa, pb), _mm_cmpgt_epi16(pa, pc));
+  const __m128i bOrC =
+      _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi16(pb, pc), c), _mm_andnot_si128(_mm_cmpgt_epi16(pb, pc), b));
+  return _mm_or_si128(_mm_and_si128(notA, bOrC), _mm_andnot_si128(notA, a));
+}
+
+void unfilterPixels(uint8_t filter, const uint8_t* in, const uint8_t* above, uint8_t* out, size_t n) {
+  __m128i a = _mm_setzero_si128(), c = _mm_setzero_si128();
+  for (size_t i = 0; i < n; i += 4) {
+    const __m128i b = pixelAt(above + i);
+    a = _mm_add_epi16(pixelAt(in + i), predicted(filter, a, b, c));
+    putPixel(out + i, a);
+    a = _mm_and_si128(a, _mm_set1_epi16(0xFF));
+    c = b;
+  }
+}
+#endif
+
 // One row of `n` bytes with its filter undone, from the row above it (zeros above the first); false for a
 // filter that does not exist.
 bool unfilter(uint8_t filter, const uint8_t* in, const uint8_t* above, uint8_t* out, size_t n, size_t step) {
+#if defined(__SSE2__)
+  if (step == 4 && (filter == 1 || filter == 3 || filter == 4)) {
+    unfilterPixels(filter, in, above, out, n);
+    return true;
+  }
+#endif
   switch (filter) {
     case 0: std::memcpy(out, in, n); return true;
     case 1:

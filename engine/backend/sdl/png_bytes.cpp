@@ -1,5 +1,6 @@
 #include "png_bytes.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -16,7 +17,7 @@ namespace {
 // share a frame among a few threads.
 constexpr size_t kStripBytes = size_t(1) << 18;
 // The level libpng's fast setting chose: files as small as before.
-constexpr int kLevel = 3;
+constexpr int kLevel = 1;
 
 struct Strip {
   std::unique_ptr<Bytef[]> deflated;
@@ -43,7 +44,7 @@ void deflateStrip(int first, int end, bool last, size_t stride, const RgbaRow& r
   bool done = true;
   for (int y = first; y < end && done; ++y) {
     row(y, line.data() + 1);
-    out.adler = adler32_z(out.adler, line.data(), stride);
+    out.adler = libdeflate_adler32(static_cast<uint32_t>(out.adler), line.data(), stride);
     z.next_in = line.data();
     z.avail_in = static_cast<uInt>(stride);
     const bool finishes = last && y + 1 == end;

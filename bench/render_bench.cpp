@@ -1,6 +1,6 @@
 // The cost of drawing one 1024 x 768 frame of a busy screen through the software renderer (a full-screen
 // background, 200 sprites, 50 TrueType labels and 2 particle systems in full flow), of its copy into the
-// Android host's buffer and of a screenshot of it.
+// Android host's buffer, of a screenshot of it and of its first picture (its images decoded first).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -120,6 +120,32 @@ void BM_FrameScreenshot(benchmark::State& state) {
   std::remove(path);
 }
 BENCHMARK(BM_FrameScreenshot)->Unit(benchmark::kMillisecond);
+
+// The first picture of a screen, as the pause popup's Share takes one: a renderer that has decoded none of
+// its images yet, the frame, the PNG file.
+void BM_FirstPictureOfAScreen(benchmark::State& state) {
+  eng::HeadlessHost host;
+  runBusyScene(host);
+  char path[] = "/tmp/render_bench_XXXXXX.png";
+  const int fd = mkstemps(path, 4);
+  if (fd < 0) {
+    state.SkipWithError("no temporary file");
+    return;
+  }
+  close(fd);
+  for (auto _ : state) {
+    auto renderer = eng::SdlRenderer::createOffscreen();
+    if (!renderer) {
+      state.SkipWithError("no offscreen image");
+      break;
+    }
+    renderer->clear({0, 0, 0, 0});
+    renderer->drawFrame();
+    if (!renderer->savePng(path)) state.SkipWithError("the picture was not written");
+  }
+  std::remove(path);
+}
+BENCHMARK(BM_FirstPictureOfAScreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -16,7 +16,7 @@ namespace {
 // About a quarter of a megabyte of rows a strip: enough for deflate to find its matches, small enough to
 // share a frame among a few threads.
 constexpr size_t kStripBytes = size_t(1) << 18;
-// The level libpng's fast setting chose: files as small as before.
+// The quickest level: a shot's file comes out about a tenth larger than at libpng's fast setting (3).
 constexpr int kLevel = 1;
 
 struct Strip {
@@ -85,8 +85,8 @@ std::optional<std::string> pngBytes(int width, int height, const RgbaRow& row, W
     deflateStrip(first, std::min(height, first + rowsPerStrip), s + 1 == strips, stride, row, parts[size_t(s)]);
   });
 
-  // The zlib stream: its header (a 32 KiB window, the fast levels), the runs, the Adler-32 of all rows.
-  std::string stream("\x78\x5e", 2);
+  // The zlib stream: its header (a 32 KiB window, the fastest level), the runs, the Adler-32 of all rows.
+  std::string stream("\x78\x01", 2);
   uLong adler = adler32_z(0, nullptr, 0);
   for (const Strip& part : parts) {
     if (!part.done) {

@@ -104,8 +104,9 @@ void BM_RgbaCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_RgbaCopy)->Unit(benchmark::kMillisecond);
 
-// A whole screenshot as the runner's `shot` takes it: a fresh renderer, the frame, the PNG file.
-void BM_FrameScreenshot(benchmark::State& state) {
+// Pictures of the busy scene into a temporary file, each as `save` writes one.
+template <class Save>
+void timePictures(benchmark::State& state, Save save) {
   eng::HeadlessHost host;
   runBusyScene(host);
   char path[] = "/tmp/render_bench_XXXXXX.png";
@@ -116,34 +117,24 @@ void BM_FrameScreenshot(benchmark::State& state) {
   }
   close(fd);
   for (auto _ : state)
-    if (!eng::saveFrameAsPng(path)) state.SkipWithError("the shot was not written");
+    if (!save(path)) state.SkipWithError("the picture was not written");
   std::remove(path);
 }
+
+// A whole screenshot as the runner's `shot` takes it: the pictures' renderer, the frame, the PNG file.
+void BM_FrameScreenshot(benchmark::State& state) { timePictures(state, eng::saveFrameAsPng); }
 BENCHMARK(BM_FrameScreenshot)->Unit(benchmark::kMillisecond);
 
 // The first picture of a screen, as the pause popup's Share takes one: a renderer that has decoded none of
 // its images yet, the frame, the PNG file.
 void BM_FirstPictureOfAScreen(benchmark::State& state) {
-  eng::HeadlessHost host;
-  runBusyScene(host);
-  char path[] = "/tmp/render_bench_XXXXXX.png";
-  const int fd = mkstemps(path, 4);
-  if (fd < 0) {
-    state.SkipWithError("no temporary file");
-    return;
-  }
-  close(fd);
-  for (auto _ : state) {
+  timePictures(state, [](const char* path) {
     auto renderer = eng::SdlRenderer::createOffscreen();
-    if (!renderer) {
-      state.SkipWithError("no offscreen image");
-      break;
-    }
+    if (!renderer) return false;
     renderer->clear({0, 0, 0, 0});
     renderer->drawFrame();
-    if (!renderer->savePng(path)) state.SkipWithError("the picture was not written");
-  }
-  std::remove(path);
+    return renderer->savePng(path);
+  });
 }
 BENCHMARK(BM_FirstPictureOfAScreen)->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,9 @@
 #include "eng/sdl_renderer.h"
 
 #include <SDL.h>
+#include <sys/mman.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -21,24 +21,30 @@ namespace {
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
+size_t imageBytes(int width, int height) { return size_t(width) * size_t(height) * 4; }
+
 // An image made by newImage, with the pixels it was given.
 void freeImage(SDL_Surface* image) {
   if (!image) return;
   void* given = image->flags & SDL_PREALLOC ? image->pixels : nullptr;
+  const size_t bytes = imageBytes(image->w, image->h);
   SDL_FreeSurface(image);
-  std::free(given);
+  if (given) munmap(given, bytes);
 }
 
-// Transparent black; null (logged) when it cannot be made. The pixels are the system's fresh zeros, not
-// cleared here: each page is first touched (a page fault each) by the drawing, which spreads that over its
-// threads. An empty image SDL makes alone.
+// Transparent black; null (logged) when it cannot be made. The pixels are the system's fresh zeros, page
+// aligned (wide stores never straddle a cache line), not cleared here: each page is first touched (a page
+// fault each) by the drawing, which spreads that over its threads. An empty image SDL makes alone.
 SurfacePtr newImage(Size pixels, uint32_t format) {
   const int width = static_cast<int>(pixels.width), height = static_cast<int>(pixels.height);
-  void* memory = width > 0 && height > 0 ? std::calloc(size_t(width) * size_t(height), 4) : nullptr;
-  SurfacePtr image(memory ? SDL_CreateRGBSurfaceWithFormatFrom(memory, width, height, 32, width * 4, format)
-                          : SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format),
+  void* memory = width > 0 && height > 0 ? mmap(nullptr, imageBytes(width, height), PROT_READ | PROT_WRITE,
+                                                MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
+                                         : MAP_FAILED;
+  SurfacePtr image(memory != MAP_FAILED
+                       ? SDL_CreateRGBSurfaceWithFormatFrom(memory, width, height, 32, width * 4, format)
+                       : SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format),
                    &freeImage);
-  if (memory && !image) std::free(memory);
+  if (memory != MAP_FAILED && !image) munmap(memory, imageBytes(width, height));
   if (!image)
     log(LogLevel::Error, "offscreen image of %gx%g cannot be made: %s", static_cast<double>(pixels.width),
         static_cast<double>(pixels.height), SDL_GetError());

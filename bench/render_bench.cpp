@@ -1,6 +1,6 @@
 // The cost of drawing one 1024 x 768 frame of a busy screen through the software renderer (a full-screen
 // background, 200 sprites, 50 TrueType labels and 2 particle systems in full flow), of its copy into the
-// Android host's buffer and of a screenshot of it.
+// Android host's buffer, of a screenshot of it and of its first picture (its images decoded first).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -104,8 +104,9 @@ void BM_RgbaCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_RgbaCopy)->Unit(benchmark::kMillisecond);
 
-// A whole screenshot as the runner's `shot` takes it: a fresh renderer, the frame, the PNG file.
-void BM_FrameScreenshot(benchmark::State& state) {
+// Pictures of the busy scene into a temporary file, each as `save` writes one.
+template <class Save>
+void timePictures(benchmark::State& state, Save save) {
   eng::HeadlessHost host;
   runBusyScene(host);
   char path[] = "/tmp/render_bench_XXXXXX.png";
@@ -116,10 +117,26 @@ void BM_FrameScreenshot(benchmark::State& state) {
   }
   close(fd);
   for (auto _ : state)
-    if (!eng::saveFrameAsPng(path)) state.SkipWithError("the shot was not written");
+    if (!save(path)) state.SkipWithError("the picture was not written");
   std::remove(path);
 }
+
+// A whole screenshot as the runner's `shot` takes it: the pictures' renderer, the frame, the PNG file.
+void BM_FrameScreenshot(benchmark::State& state) { timePictures(state, eng::saveFrameAsPng); }
 BENCHMARK(BM_FrameScreenshot)->Unit(benchmark::kMillisecond);
+
+// The first picture of a screen, as the pause popup's Share takes one: a renderer that has decoded none of
+// its images yet, the frame, the PNG file.
+void BM_FirstPictureOfAScreen(benchmark::State& state) {
+  timePictures(state, [](const char* path) {
+    auto renderer = eng::SdlRenderer::createOffscreen();
+    if (!renderer) return false;
+    renderer->clear({0, 0, 0, 0});
+    renderer->drawFrame();
+    return renderer->savePng(path);
+  });
+}
+BENCHMARK(BM_FirstPictureOfAScreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

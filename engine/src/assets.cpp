@@ -1,5 +1,7 @@
 #include "eng/assets.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -86,7 +88,8 @@ std::optional<std::string> Assets::fullPath(const std::string& name) const {
 
 bool Assets::exists(const std::string& name) const {
   auto path = fullPath(name);
-  return path && std::ifstream(*path).good();
+  // One system call: labels and particles ask for their images each time they are made.
+  return path && ::access(path->c_str(), R_OK) == 0;
 }
 
 Size Assets::imageSize(const std::string& name) {
@@ -109,6 +112,11 @@ std::optional<Size> pngSize(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   unsigned char h[24];
   if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return std::nullopt;
+  return pngSizeOf(h, sizeof h);
+}
+
+std::optional<Size> pngSizeOf(const unsigned char* h, size_t size) {
+  if (size < 24) return std::nullopt;
   static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   for (int i = 0; i < 8; ++i)
     if (h[i] != sig[i]) return std::nullopt;

@@ -13,6 +13,7 @@
 
 #include "eng/headless.h"
 #include "eng/node.h"
+#include "eng/raster_kernels.h"
 #include "eng/sdl_renderer.h"
 #include "service_fixtures.h"
 
@@ -74,6 +75,19 @@ inline eng::Rect inkBox(SDL_Surface* s, Uint32 minAlpha = 128) {
   if (maxX < 0) return {};
   return {float(minX), float(s->h - 1 - maxY), float(maxX - minX + 1), float(maxY - minY + 1)};
 }
+
+// Chooses a set of raster kernels for one test and puts back the widest after it.
+class KernelChoice {
+ public:
+  explicit KernelChoice(eng::RasterKernels kernels) : taken_(eng::useRasterKernels(kernels)) {}
+  ~KernelChoice() { EXPECT_TRUE(eng::useRasterKernels(eng::widestRasterKernels())); }
+  KernelChoice(const KernelChoice&) = delete;
+  KernelChoice& operator=(const KernelChoice&) = delete;
+  bool taken() const { return taken_; }
+
+ private:
+  bool taken_;
+};
 
 // A fresh engine whose asset folder is a temporary directory, and pictures of what it draws.
 class RenderFixture : public ::testing::Test {

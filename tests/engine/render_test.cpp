@@ -17,6 +17,7 @@
 
 using namespace eng;
 using test::colourNear;
+using test::KernelChoice;
 using test::kTransparent;
 
 namespace {
@@ -672,17 +673,6 @@ TEST_F(BusyFrame, AWindowGetsTheSamePixelsDrawnInItsOwnFormat) {
     }
   }
 }
-
-// Chooses a set of raster kernels for one test and puts back the widest after it.
-class KernelChoice {
- public:
-  explicit KernelChoice(RasterKernels kernels) : taken_(useRasterKernels(kernels)) {}
-  ~KernelChoice() { EXPECT_TRUE(useRasterKernels(widestRasterKernels())); }
-  bool taken() const { return taken_; }
-
- private:
-  bool taken_;
-};
 
 // Many images turned by every kind of angle, scaled up and down and flipped, faded to every opacity and
 // tinted, over each other and past the borders: spans of every length, texels falling just off an image at

@@ -33,16 +33,15 @@ void BandedDrawing::addTriangle(const PixelSource* texture, const RasterVertex& 
                                 const RasterVertex& c) {
   PreparedTriangle t;
   if (!prepareTriangle(target_, texture, a, b, c, t)) return;
-  // Screens start with an opaque background over the whole frame, which makes the fill before it useless.
-  if (fill_ && triangles_.size() < 2) {
-    firstTriangles_[triangles_.size()] = {texture, {a, b, c}};
-    if (triangles_.size() == 1 && coverOpaquely(target_, firstTriangles_[0], firstTriangles_[1])) fill_.reset();
-  }
+  if (fill_ && triangles_.size() < 2) firstTriangles_[triangles_.size()] = {texture, {a, b, c}};
   triangles_.push_back(t);
 }
 
 void BandedDrawing::finish() {
   if (!fill_ && triangles_.empty()) return;
+  // Screens start with an opaque background over the whole frame, which makes the fill before it useless.
+  // Judged only now, when the textures hold their pixels.
+  if (fill_ && triangles_.size() >= 2 && coverOpaquely(target_, firstTriangles_[0], firstTriangles_[1])) fill_.reset();
   pool_.run(bands_, [this](int band) { drawBand(band); });
   fill_.reset();
   triangles_.clear();

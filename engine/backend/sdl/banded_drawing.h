@@ -12,7 +12,8 @@ namespace eng {
 // The drawing of a frame, recorded as it is asked for and done when the image is needed, in horizontal
 // bands on a few threads. A band writes only its own rows and draws everything in recorded order, so the
 // pixels are the same for any number of bands. Recording and finishing happen on one thread; the workers
-// read the recorded triangles and their textures, which must live until finish() returns.
+// read the recorded triangles and their textures, which must hold their pixels when finish() starts and live
+// until it returns.
 class BandedDrawing {
  public:
   // `threads` counts the caller of finish(); 1 draws the frame in one band on the caller.
@@ -27,6 +28,8 @@ class BandedDrawing {
   void finish();
   // Draws into another image from now on; what was recorded is drawn into the old one first.
   void retarget(const PixelTarget& target);
+  // The drawing's threads, for other work on the image between frames.
+  WorkerPool& workers() { return pool_; }
 
  private:
   void drawBand(int band) const;

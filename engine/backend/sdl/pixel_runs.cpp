@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
+
+#include "raster.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -19,6 +22,30 @@ void plainBlend(uint32_t* dst, const uint32_t* src, int n) {
 
 void plainTint(const uint32_t* src, uint32_t* dst, int n, Color4 c) {
   for (int i = 0; i < n; ++i) dst[i] = tinted(src[i], c);
+}
+
+bool plainPremultiply(const uint32_t* from, uint32_t* to, int n, bool redBlueSwapped) {
+  uint32_t alphas = 0xFF000000u;
+  const auto run = [&](auto order) {
+    for (int i = 0; i < n; ++i) {
+      const uint32_t argb = order(from[i]);
+      alphas &= argb;
+      to[i] = premultiplied(argb);
+    }
+  };
+  if (redBlueSwapped)
+    run(swapRedAndBlue);
+  else
+    run([](uint32_t argb) { return argb; });
+  return (alphas & 0xFF000000u) == 0xFF000000u;
+}
+
+void plainStraightRgba(const uint32_t* from, uint8_t* rgba, int n, uint32_t alpha) {
+  for (int i = 0; i < n; ++i) {
+    const uint32_t argb = straight(from[i] | alpha);
+    const uint8_t bytes[4] = {uint8_t(argb >> 16), uint8_t(argb >> 8), uint8_t(argb), uint8_t(argb >> 24)};
+    std::memcpy(rgba + size_t(i) * 4, bytes, 4);
+  }
 }
 
 void gather(const TexelSteps& s, uint32_t* dst, int n) {
@@ -107,6 +134,57 @@ void blendSse2(uint32_t* dst, const uint32_t* src, int n) {
   plainBlend(dst + i, src + i, n - i);
 }
 
+// Red and blue of four pixels swapped.
+inline __m128i swapRedAndBlue4(__m128i p) {
+  const __m128i byte = _mm_set1_epi32(0xFF);
+  return _mm_or_si128(
+      _mm_and_si128(p, _mm_set1_epi32(static_cast<int>(0xFF00FF00u))),
+      _mm_or_si128(_mm_and_si128(_mm_srli_epi32(p, 16), byte), _mm_slli_epi32(_mm_and_si128(p, byte), 16)));
+}
+
+inline bool allAlphasAre(__m128i p, __m128i alphas) {
+  const __m128i mask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(p, mask), alphas)) == 0xFFFF;
+}
+
+bool premultiplySse2(const uint32_t* from, uint32_t* to, int n, bool redBlueSwapped) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  __m128i alphas = alpha;
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    __m128i p = load(from + i);
+    if (redBlueSwapped) p = swapRedAndBlue4(p);
+    alphas = _mm_and_si128(alphas, p);
+    __m128i kLow, kHigh;
+    widenPerPixel(_mm_srli_epi32(p, 24), kLow, kHigh);
+    // The alpha lanes are scaled too; the pixel's own alpha replaces them.
+    const __m128i low = scaleLanes(_mm_unpacklo_epi8(p, zero), kLow);
+    const __m128i high = scaleLanes(_mm_unpackhi_epi8(p, zero), kHigh);
+    store(to + i, _mm_or_si128(_mm_andnot_si128(alpha, _mm_packus_epi16(low, high)), _mm_and_si128(p, alpha)));
+  }
+  const bool restOpaque = plainPremultiply(from + i, to + i, n - i, redBlueSwapped);
+  return restOpaque && allAlphasAre(alphas, alpha);
+}
+
+// Opaque and clear pixels, nearly all of a picture, need no division.
+void straightRgbaSse2(const uint32_t* from, uint8_t* rgba, int n, uint32_t alpha) {
+  const __m128i forced = _mm_set1_epi32(static_cast<int>(alpha));
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i p = _mm_or_si128(load(from + i), forced);
+    auto* to = reinterpret_cast<__m128i*>(rgba + size_t(i) * 4);
+    if (allAlphasAre(p, opaque))
+      _mm_storeu_si128(to, swapRedAndBlue4(p));
+    else if (allAlphasAre(p, _mm_setzero_si128()))
+      _mm_storeu_si128(to, _mm_setzero_si128());
+    else
+      plainStraightRgba(from + i, rgba + size_t(i) * 4, 4, alpha);
+  }
+  plainStraightRgba(from + i, rgba + size_t(i) * 4, n - i, alpha);
+}
+
 void tintSse2(const uint32_t* src, uint32_t* dst, int n, Color4 c) {
   const __m128i zero = _mm_setzero_si128();
   // Alpha times 255 / 255 is alpha again, so one multiply serves all four channels.
@@ -126,13 +204,19 @@ void tintSse2(const uint32_t* src, uint32_t* dst, int n, Color4 c) {
 
 #endif
 
+const PixelKernels kPlain{plainBlend,
+                          plainTint,
+                          bufferedBlendTexels<plainBlend, plainTint>,
+                          bufferedBlendSteps<plainBlend, plainTint>,
+                          plainPremultiply,
+                          plainStraightRgba};
+
 namespace {
 
-const PixelKernels kPlain{plainBlend, plainTint, bufferedBlendTexels<plainBlend, plainTint>,
-                          bufferedBlendSteps<plainBlend, plainTint>};
 #if defined(__SSE2__)
-const PixelKernels kSse2{blendSse2, tintSse2, bufferedBlendTexels<blendSse2, tintSse2>,
-                         bufferedBlendSteps<blendSse2, tintSse2>};
+const PixelKernels kSse2{
+    blendSse2,       tintSse2,        bufferedBlendTexels<blendSse2, tintSse2>, bufferedBlendSteps<blendSse2, tintSse2>,
+    premultiplySse2, straightRgbaSse2};
 #endif
 
 }  // namespace

@@ -55,12 +55,19 @@ struct PixelKernels {
   // null; the texels lie side by side, or step as `steps` says.
   void (*blendTexels)(uint32_t* dst, const uint32_t* texels, int n, const Color4* colour);
   void (*blendSteps)(uint32_t* dst, const TexelSteps& steps, int n, const Color4* colour);
+  // to[i] = premultiplied(from[i]) for i in [0, n), red and blue swapped first when `redBlueSwapped`; true
+  // when every pixel is opaque.
+  bool (*premultiply)(const uint32_t* from, uint32_t* to, int n, bool redBlueSwapped);
+  // straight(from[i] | alpha) as R, G, B, A bytes at rgba + 4 i for i in [0, n).
+  void (*straightRgba)(const uint32_t* from, uint8_t* rgba, int n, uint32_t alpha);
 };
 
 // The set chosen by useRasterKernels (the widest the processor runs unless a test chose another).
 const PixelKernels& pixelKernels();
 
 namespace kernels {
+// One pixel at a time: the reference, and the other sets' way with what their wide steps leave.
+extern const PixelKernels kPlain;
 #if defined(__x86_64__)
 // Built for AVX2 whatever the build's target; called only where the processor has it.
 extern const PixelKernels kAvx2;

@@ -145,9 +145,76 @@ GLIMBERY_AVX2 void blendStepsAvx2(uint32_t* dst, const TexelSteps& steps, int n,
     blendSteps<false>(dst, steps, n, nullptr);
 }
 
+GLIMBERY_AVX2 inline __m256i swapRedAndBlue8(__m256i p) {
+  const __m256i order = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6, 5, 4, 7,
+                                         10, 9, 8, 11, 14, 13, 12, 15);
+  return _mm256_shuffle_epi8(p, order);
+}
+
+GLIMBERY_AVX2 inline __m256i alphaMask() { return _mm256_set1_epi32(static_cast<int>(0xFF000000u)); }
+
+GLIMBERY_AVX2 inline bool allAlphasAre(__m256i p, __m256i alphas) {
+  return _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(p, alphaMask()), alphas)) == -1;
+}
+
+// Each channel times its pixel's alpha, the alpha kept.
+GLIMBERY_AVX2 inline __m256i premultiply8(__m256i p) {
+  const __m256i zero = _mm256_setzero_si256();
+  __m256i k = _mm256_srli_epi32(p, 24);
+  k = _mm256_or_si256(k, _mm256_slli_epi32(k, 16));
+  const __m256i low = scaleLanes(_mm256_unpacklo_epi8(p, zero), _mm256_unpacklo_epi32(k, k));
+  const __m256i high = scaleLanes(_mm256_unpackhi_epi8(p, zero), _mm256_unpackhi_epi32(k, k));
+  return _mm256_or_si256(_mm256_andnot_si256(alphaMask(), _mm256_packus_epi16(low, high)),
+                         _mm256_and_si256(p, alphaMask()));
+}
+
+template <bool kSwapped>
+GLIMBERY_AVX2 inline __m256i order(__m256i p) {
+  return kSwapped ? swapRedAndBlue8(p) : p;
+}
+
+template <bool kSwapped>
+GLIMBERY_AVX2 bool premultiplyRun(const uint32_t* from, uint32_t* to, int n) {
+  __m256i alphas = alphaMask();
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i p = order<kSwapped>(load(from + i));
+    alphas = _mm256_and_si256(alphas, p);
+    store(to + i, premultiply8(p));
+  }
+  if (i < n) {
+    const __m256i lanes = firstLanes(n - i);
+    const __m256i p = order<kSwapped>(load(from + i, lanes));
+    alphas = _mm256_and_si256(alphas, _mm256_or_si256(p, _mm256_andnot_si256(lanes, alphaMask())));
+    store(to + i, lanes, premultiply8(p));
+  }
+  return allAlphasAre(alphas, alphaMask());
+}
+
+GLIMBERY_AVX2 bool premultiplyAvx2(const uint32_t* from, uint32_t* to, int n, bool redBlueSwapped) {
+  return redBlueSwapped ? premultiplyRun<true>(from, to, n) : premultiplyRun<false>(from, to, n);
+}
+
+// Opaque and clear pixels, nearly all of a picture, need no division.
+GLIMBERY_AVX2 void straightRgbaAvx2(const uint32_t* from, uint8_t* rgba, int n, uint32_t alpha) {
+  const __m256i forced = _mm256_set1_epi32(static_cast<int>(alpha));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i p = _mm256_or_si256(load(from + i), forced);
+    auto* to = reinterpret_cast<__m256i*>(rgba + size_t(i) * 4);
+    if (allAlphasAre(p, alphaMask()))
+      _mm256_storeu_si256(to, swapRedAndBlue8(p));
+    else if (allAlphasAre(p, _mm256_setzero_si256()))
+      _mm256_storeu_si256(to, _mm256_setzero_si256());
+    else
+      kPlain.straightRgba(from + i, rgba + size_t(i) * 4, 8, alpha);
+  }
+  kPlain.straightRgba(from + i, rgba + size_t(i) * 4, n - i, alpha);
+}
+
 }  // namespace
 
-const PixelKernels kAvx2{blendAvx2, tintAvx2, blendTexelsAvx2, blendStepsAvx2};
+const PixelKernels kAvx2{blendAvx2, tintAvx2, blendTexelsAvx2, blendStepsAvx2, premultiplyAvx2, straightRgbaAvx2};
 
 }  // namespace eng::kernels
 

@@ -360,23 +360,15 @@ uint32_t straight(uint32_t argb) {
 }
 
 bool premultiplyRun(const uint32_t* from, uint32_t* to, int n, bool redBlueSwapped) {
-  uint32_t alphas = 0xFF000000u;
-  const auto run = [&](auto order) {
-    for (int i = 0; i < n; ++i) {
-      const uint32_t argb = order(from[i]);
-      alphas &= argb;
-      to[i] = premultiplied(argb);
-    }
-  };
-  if (redBlueSwapped)
-    run(swapRedAndBlue);
-  else
-    run([](uint32_t argb) { return argb; });
-  return (alphas & 0xFF000000u) == 0xFF000000u;
+  return pixelKernels().premultiply(from, to, n, redBlueSwapped);
 }
 
 void straightRun(const uint32_t* from, uint32_t* to, int n, uint32_t alpha) {
   for (int i = 0; i < n; ++i) to[i] = straight(from[i] | alpha);
+}
+
+void straightRgbaRun(const uint32_t* from, uint8_t* rgba, int n, uint32_t alpha) {
+  pixelKernels().straightRgba(from, rgba, n, alpha);
 }
 
 }  // namespace eng

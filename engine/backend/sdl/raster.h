@@ -91,5 +91,7 @@ inline uint32_t swapRedAndBlue(uint32_t pixel) {
 bool premultiplyRun(const uint32_t* from, uint32_t* to, int n, bool redBlueSwapped);
 // to[i] = straight(from[i] | alpha) for i in [0, n): alpha 0xFF000000 takes every pixel as opaque.
 void straightRun(const uint32_t* from, uint32_t* to, int n, uint32_t alpha);
+// The same as R, G, B, A bytes at rgba + 4 i.
+void straightRgbaRun(const uint32_t* from, uint8_t* rgba, int n, uint32_t alpha);
 
 }  // namespace eng

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <cmath>
 #include <optional>
@@ -13,6 +12,7 @@
 
 #include "eng/director.h"
 #include "eng/log.h"
+#include "loaded_library.h"
 #include "sdl_subsystem.h"
 
 namespace eng {
@@ -35,10 +35,41 @@ void dropAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 void quietenAlsa() {
   using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
-  if (!alsa) return;
-  const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+  std::string missing;
+  const auto setHandler =
+      reinterpret_cast<int (*)(Handler)>(loadedFunction("libasound.so.2", "snd_lib_error_set_handler", missing));
   if (setHandler) setHandler(dropAlsaError);
+}
+
+// SDL_mixer and the codecs it brings, several dozen libraries of which some do work of their own as they
+// load, are loaded when sound is first asked for, so a headless run never loads them.
+// clang-format off
+#define GLIMBERY_MIXER_CALLS(X)                                                                                 \
+  X(Mix_Init) X(Mix_Quit) X(Mix_OpenAudio) X(Mix_CloseAudio) X(Mix_AllocateChannels) X(Mix_LoadWAV_RW)          \
+  X(Mix_FreeChunk) X(Mix_PlayChannel) X(Mix_HaltChannel) X(Mix_Playing) X(Mix_Pause) X(Mix_Resume) X(Mix_Volume) \
+  X(Mix_LoadMUS) X(Mix_FreeMusic) X(Mix_PlayMusic) X(Mix_HaltMusic) X(Mix_VolumeMusic)
+// clang-format on
+
+struct Mixer {
+#define GLIMBERY_MIXER_ENTRY(name) decltype(&::name) name = nullptr;
+  GLIMBERY_MIXER_CALLS(GLIMBERY_MIXER_ENTRY)
+#undef GLIMBERY_MIXER_ENTRY
+};
+
+// Null (with SDL's error set) when the library or one of its calls is missing.
+const Mixer* loadMixer() {
+  static Mixer mixer;
+  static const std::string missing = [] {
+    std::string why;
+#define GLIMBERY_MIXER_LOAD(name) \
+  mixer.name = reinterpret_cast<decltype(mixer.name)>(loadedFunction("libSDL2_mixer-2.0.so.0", #name, why));
+    GLIMBERY_MIXER_CALLS(GLIMBERY_MIXER_LOAD)
+#undef GLIMBERY_MIXER_LOAD
+    return why;
+  }();
+  if (missing.empty()) return &mixer;
+  SDL_SetError("%s", missing.c_str());
+  return nullptr;
 }
 
 class SdlAudio : public Audio {
@@ -76,32 +107,37 @@ class SdlAudio : public Audio {
   std::unordered_map<std::string, Mix_Chunk*> chunks_;
   std::set<std::string> skipped_;
   Mix_Music* music_ = nullptr;
+  const Mixer* mix_;  // null: silence
 };
 
-SdlAudio::SdlAudio() : channelEffect_(kChannels, 0) {
+SdlAudio::SdlAudio() : channelEffect_(kChannels, 0), mix_(loadMixer()) {
+  if (!mix_) {
+    log(LogLevel::Warning, "audio: the sound library cannot be loaded (%s); playing silence", SDL_GetError());
+    return;
+  }
   quietenAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log(LogLevel::Warning, "audio: no sound device (%s); playing silence", SDL_GetError());
     return;
   }
-  Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
+  mix_->Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+  if (mix_->Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
     log(LogLevel::Warning, "audio: the sound device cannot open (%s); playing silence", Mix_GetError());
-    Mix_Quit();
+    mix_->Mix_Quit();
     quitSdlSubsystem(SDL_INIT_AUDIO);
     return;
   }
   device_ = true;
-  Mix_AllocateChannels(kChannels);
+  mix_->Mix_AllocateChannels(kChannels);
 }
 
 SdlAudio::~SdlAudio() {
   if (!device_) return;
-  Mix_HaltChannel(-1);
+  mix_->Mix_HaltChannel(-1);
   freeMusic();
-  for (auto& loaded : chunks_) Mix_FreeChunk(loaded.second);
-  Mix_CloseAudio();
-  Mix_Quit();
+  for (auto& loaded : chunks_) mix_->Mix_FreeChunk(loaded.second);
+  mix_->Mix_CloseAudio();
+  mix_->Mix_Quit();
   quitSdlSubsystem(SDL_INIT_AUDIO);
 }
 
@@ -123,7 +159,7 @@ Mix_Chunk* SdlAudio::chunk(const std::string& file) {
   if (!path) return nullptr;
   // The stream is closed here, not by the mixer, which forgets to for data it does not recognise.
   SDL_RWops* stream = SDL_RWFromFile(path->c_str(), "rb");
-  Mix_Chunk* loaded = stream ? Mix_LoadWAV_RW(stream, 0) : nullptr;
+  Mix_Chunk* loaded = stream ? mix_->Mix_LoadWAV_RW(stream, 0) : nullptr;
   if (stream) SDL_RWclose(stream);
   if (!loaded) {
     skipFromNowOn(file, Mix_GetError());
@@ -135,8 +171,8 @@ Mix_Chunk* SdlAudio::chunk(const std::string& file) {
 
 void SdlAudio::freeMusic() {
   if (!music_) return;
-  Mix_HaltMusic();
-  Mix_FreeMusic(music_);
+  mix_->Mix_HaltMusic();
+  mix_->Mix_FreeMusic(music_);
   music_ = nullptr;
 }
 
@@ -144,12 +180,12 @@ void SdlAudio::playMusic(const std::string& file) {
   freeMusic();
   const std::optional<std::string> path = playablePath(file);
   if (!path) return;
-  music_ = Mix_LoadMUS(path->c_str());
+  music_ = mix_->Mix_LoadMUS(path->c_str());
   if (!music_) {
     skipFromNowOn(file, Mix_GetError());
     return;
   }
-  if (Mix_PlayMusic(music_, -1) != 0)
+  if (mix_->Mix_PlayMusic(music_, -1) != 0)
     log(LogLevel::Warning, "audio: \"%s\" cannot play: %s", file.c_str(), Mix_GetError());
 }
 
@@ -157,13 +193,13 @@ void SdlAudio::stopMusic() { freeMusic(); }
 
 void SdlAudio::setMusicVolume(float volume) {
   musicVolume_ = clampVolume(volume);
-  if (device_) Mix_VolumeMusic(mixerVolume(musicVolume_));
+  if (device_) mix_->Mix_VolumeMusic(mixerVolume(musicVolume_));
 }
 
 unsigned SdlAudio::playEffect(const std::string& file) {
   const unsigned id = ++lastEffectId_;
   if (Mix_Chunk* sound = chunk(file)) {
-    const int channel = Mix_PlayChannel(-1, sound, 0);
+    const int channel = mix_->Mix_PlayChannel(-1, sound, 0);
     // Every channel busy: this effect is dropped, as a crowded mixer would.
     if (channel >= 0 && channel < kChannels) channelEffect_[static_cast<size_t>(channel)] = id;
   }
@@ -173,24 +209,25 @@ unsigned SdlAudio::playEffect(const std::string& file) {
 void SdlAudio::stopEffect(unsigned id) {
   if (!device_ || id == 0) return;
   for (int channel = 0; channel < kChannels; ++channel)
-    if (channelEffect_[static_cast<size_t>(channel)] == id && Mix_Playing(channel)) Mix_HaltChannel(channel);
+    if (channelEffect_[static_cast<size_t>(channel)] == id && mix_->Mix_Playing(channel))
+      mix_->Mix_HaltChannel(channel);
 }
 
 void SdlAudio::stopAllEffects() {
-  if (device_) Mix_HaltChannel(-1);
+  if (device_) mix_->Mix_HaltChannel(-1);
 }
 
 void SdlAudio::pauseAllEffects() {
-  if (device_) Mix_Pause(-1);
+  if (device_) mix_->Mix_Pause(-1);
 }
 
 void SdlAudio::resumeAllEffects() {
-  if (device_) Mix_Resume(-1);
+  if (device_) mix_->Mix_Resume(-1);
 }
 
 void SdlAudio::setEffectsVolume(float volume) {
   effectsVolume_ = clampVolume(volume);
-  if (device_) Mix_Volume(-1, mixerVolume(effectsVolume_));
+  if (device_) mix_->Mix_Volume(-1, mixerVolume(effectsVolume_));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "eng/sdl_renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstring>
@@ -11,6 +11,7 @@
 #include "banded_drawing.h"
 #include "eng/file_replace.h"
 #include "eng/log.h"
+#include "image_file.h"
 #include "png_bytes.h"
 #include "raster.h"
 
@@ -20,14 +21,30 @@ namespace {
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
-// Stands in for an image file that is not on disk.
-constexpr uint32_t kPlaceholderArgb = 0xFFA0A0A0u;
+size_t imageBytes(int width, int height) { return size_t(width) * size_t(height) * 4; }
 
-// Null (logged) when SDL cannot make it.
+// An image made by newImage, with the pixels it was given.
+void freeImage(SDL_Surface* image) {
+  if (!image) return;
+  void* given = image->flags & SDL_PREALLOC ? image->pixels : nullptr;
+  const size_t bytes = imageBytes(image->w, image->h);
+  SDL_FreeSurface(image);
+  if (given) munmap(given, bytes);
+}
+
+// Transparent black; null (logged) when it cannot be made. The pixels are the system's fresh zeros, page
+// aligned (wide stores never straddle a cache line), not cleared here: each page is first touched (a page
+// fault each) by the drawing, which spreads that over its threads. An empty image SDL makes alone.
 SurfacePtr newImage(Size pixels, uint32_t format) {
-  SurfacePtr image(
-      SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.width), static_cast<int>(pixels.height), 32, format),
-      &SDL_FreeSurface);
+  const int width = static_cast<int>(pixels.width), height = static_cast<int>(pixels.height);
+  void* memory = width > 0 && height > 0 ? mmap(nullptr, imageBytes(width, height), PROT_READ | PROT_WRITE,
+                                                MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
+                                         : MAP_FAILED;
+  SurfacePtr image(memory != MAP_FAILED
+                       ? SDL_CreateRGBSurfaceWithFormatFrom(memory, width, height, 32, width * 4, format)
+                       : SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format),
+                   &freeImage);
+  if (memory != MAP_FAILED && !image) munmap(memory, imageBytes(width, height));
   if (!image)
     log(LogLevel::Error, "offscreen image of %gx%g cannot be made: %s", static_cast<double>(pixels.width),
         static_cast<double>(pixels.height), SDL_GetError());
@@ -47,27 +64,22 @@ inline uint32_t rgbaWord(uint32_t argb) {
 
 }  // namespace
 
-// Premultiplied pixels in memory: a decoded file, a copy of run-time pixels (whose owner the cache watches)
-// or one flat texel.
+// Premultiplied pixels in memory: an image file (decoded when the drawing first needs it), a copy of run-time
+// pixels (whose owner the cache watches) or one flat texel.
 class SurfaceTexture : public Texture {
  public:
-  // Rows of 32-bit straight-alpha pixels, 0xAARRGGBB or, when `redBlueSwapped`, 0xAABBGGRR; `pitch` in bytes.
-  static std::unique_ptr<SurfaceTexture> fromRows(const void* pixels, int width, int height, int pitch,
-                                                  bool redBlueSwapped) {
+  // A PNG file whose header gives its size.
+  static std::unique_ptr<SurfaceTexture> fromFile(std::string path, Size pixels) {
     std::unique_ptr<SurfaceTexture> t(new SurfaceTexture);
-    t->premultiplied_.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-    bool opaque = true;
-    for (int y = 0; y < height; ++y) {
-      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels) + size_t(y) * pitch);
-      opaque &= premultiplyRun(row, &t->premultiplied_[size_t(y) * width], width, redBlueSwapped);
-    }
-    t->source_ = {t->premultiplied_.data(), width, height, width, opaque};
-    t->size_ = Size(static_cast<float>(width), static_cast<float>(height));
+    t->file_ = std::move(path);
+    t->source_ = {nullptr, static_cast<int>(pixels.width), static_cast<int>(pixels.height),
+                  static_cast<int>(pixels.width), false};
+    t->size_ = pixels;
     return t;
   }
   static std::unique_ptr<SurfaceTexture> fromPixels(std::shared_ptr<const PixelImage> pixels) {
-    std::unique_ptr<SurfaceTexture> t =
-        fromRows(pixels->argb.data(), pixels->width, pixels->height, pixels->width * 4, false);
+    std::unique_ptr<SurfaceTexture> t(new SurfaceTexture);
+    t->take(premultipliedCopy(pixels->argb.data(), pixels->width, pixels->height, pixels->width * 4, false));
     t->pixels_ = std::move(pixels);
     return t;
   }
@@ -83,47 +95,39 @@ class SurfaceTexture : public Texture {
   const PixelSource& source() const { return source_; }
   // Only the renderer's cache still holds the pixels.
   bool unused() const { return pixels_ && pixels_.use_count() == 1; }
+  bool decoded() const { return file_.empty(); }
+  // Decodes the file, on any thread. One that cannot be decoded (or has changed its size) becomes the
+  // placeholder, at the size its triangles were drawn for; false then, with the reason in `why`.
+  bool decode(std::string& why) {
+    std::optional<PremultipliedImage> image = decodeImageFile(file_, why);
+    file_.clear();
+    if (image && image->width == source_.width && image->height == source_.height) {
+      take(std::move(*image));
+      return true;
+    }
+    if (image) why = "its size changed as it was drawn";
+    take(filledImage(source_.width, source_.height, kPlaceholderArgb));
+    return false;
+  }
+
+  // Stands in for an image file that is not on disk or cannot be decoded.
+  static constexpr uint32_t kPlaceholderArgb = 0xFFA0A0A0u;
 
  private:
   SurfaceTexture() = default;
+  void take(PremultipliedImage image) {
+    source_ = {image.pixels.get(), image.width, image.height, image.width, image.opaque};
+    size_ = Size(static_cast<float>(image.width), static_cast<float>(image.height));
+    premultiplied_ = std::move(image.pixels);
+  }
+
   PixelSource source_;
   Size size_;
+  std::string file_;  // not decoded yet
   std::shared_ptr<const PixelImage> pixels_;
-  std::vector<uint32_t> premultiplied_;
+  std::unique_ptr<uint32_t[]> premultiplied_;
   uint32_t flat_ = 0;
 };
-
-namespace {
-
-// Only a PNG whose header is within bounds reaches the decoder, so a forged header cannot make it allocate
-// an image of terabytes.
-SurfacePtr decodePng(const std::string& path) {
-  if (!pngSize(path)) {
-    SDL_SetError("no PNG of at most %d x %d pixels", kMaxImageSide, kMaxImageSide);
-    return {nullptr, &SDL_FreeSurface};
-  }
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  SurfacePtr decoded(file ? IMG_LoadPNG_RW(file) : nullptr, &SDL_FreeSurface);
-  if (file) SDL_RWclose(file);
-  return decoded;
-}
-
-std::unique_ptr<SurfaceTexture> loadImage(const std::string& name) {
-  Assets& assets = director().assets();
-  const auto path = assets.fullPath(name);
-  if (path && assets.exists(name)) {
-    SurfacePtr decoded = decodePng(*path);
-    // What a PNG with alpha decodes to is premultiplied as it is copied; other formats SDL converts first.
-    const bool rgba = decoded && decoded->format->format == SDL_PIXELFORMAT_ABGR8888;
-    if (!rgba) decoded.reset(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
-    if (decoded && decoded->w > 0 && decoded->h > 0)
-      return SurfaceTexture::fromRows(decoded->pixels, decoded->w, decoded->h, decoded->pitch, rgba);
-    log(LogLevel::Warning, "image \"%s\" cannot be decoded (%s); drawing a placeholder", name.c_str(), SDL_GetError());
-  }
-  return SurfaceTexture::flat(kPlaceholderArgb, assets.imageSize(name));
-}
-
-}  // namespace
 
 int SdlRenderer::defaultThreads() {
   // Beyond four the bands gain little, and other work may want the cores.
@@ -159,8 +163,9 @@ SdlRenderer::SdlRenderer(SDL_Surface* surface, int threads)
 void SdlRenderer::useImage(SDL_Surface* surface, bool own) {
   if (own) SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
   // Always retargeted: a window's new surface may take the address of the one it replaced.
+  decodeImages();
   drawing_->retarget(targetOf(*surface));
-  if (surface != surface_ && ownsSurface_) SDL_FreeSurface(surface_);
+  if (surface != surface_ && ownsSurface_) freeImage(surface_);
   surface_ = surface;
   ownsSurface_ = own;
   pixelsPerUnitX_ = static_cast<float>(surface->w) / Director::kDesignSize.width;
@@ -175,7 +180,7 @@ bool SdlRenderer::drawInto(SDL_Surface* shownOn) {
 
 SdlRenderer::~SdlRenderer() {
   drawing_.reset();  // its threads end before the image and the textures go; what was not drawn is dropped
-  if (ownsSurface_) SDL_FreeSurface(surface_);
+  if (ownsSurface_) freeImage(surface_);
 }
 
 bool SdlRenderer::resize(Size pixels) {
@@ -190,6 +195,36 @@ Texture* SdlRenderer::image(const std::string& name) {
   auto& slot = images_[name];
   if (!slot) slot = loadImage(name);
   return slot.get();
+}
+
+// Decoding is most of a new screen's cost, so the files wait for the drawing, which decodes them side by side.
+std::unique_ptr<SurfaceTexture> SdlRenderer::loadImage(const std::string& name) {
+  Assets& assets = director().assets();
+  const auto path = assets.fullPath(name);
+  if (path && assets.exists(name)) {
+    // Only a PNG whose header is within bounds reaches a decoder.
+    if (const std::optional<Size> pixels = pngSize(*path)) {
+      std::unique_ptr<SurfaceTexture> file = SurfaceTexture::fromFile(*path, *pixels);
+      undecoded_.push_back({name, file.get()});
+      return file;
+    }
+    log(LogLevel::Warning, "image \"%s\" cannot be decoded (no PNG of at most %d x %d pixels); drawing a placeholder",
+        name.c_str(), kMaxImageSide, kMaxImageSide);
+  }
+  return SurfaceTexture::flat(SurfaceTexture::kPlaceholderArgb, assets.imageSize(name));
+}
+
+void SdlRenderer::decodeImages() const {
+  if (undecoded_.empty()) return;
+  std::vector<std::string> why(undecoded_.size());
+  std::vector<char> done(undecoded_.size());
+  drawing_->workers().run(static_cast<int>(undecoded_.size()),
+                          [&](int i) { done[size_t(i)] = undecoded_[size_t(i)].texture->decode(why[size_t(i)]); });
+  for (size_t i = 0; i < undecoded_.size(); ++i)
+    if (!done[i])
+      log(LogLevel::Warning, "image \"%s\" cannot be decoded (%s); drawing a placeholder", undecoded_[i].name.c_str(),
+          why[i].c_str());
+  undecoded_.clear();
 }
 
 Texture* SdlRenderer::texture(const std::shared_ptr<const PixelImage>& pixels) {
@@ -230,9 +265,15 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int co
     drawing_->addTriangle(source, toPixels(vertices[i]), toPixels(vertices[i + 1]), toPixels(vertices[i + 2]));
 }
 
-void SdlRenderer::clear(Color4 color) { drawing_->fill(premultipliedArgb(color)); }
+void SdlRenderer::clear(Color4 color) {
+  decodeImages();
+  drawing_->fill(premultipliedArgb(color));
+}
 
-void SdlRenderer::finishDrawing() const { drawing_->finish(); }
+void SdlRenderer::finishDrawing() const {
+  decodeImages();
+  drawing_->finish();
+}
 
 int SdlRenderer::threads() const { return drawing_->threads(); }
 
@@ -253,11 +294,14 @@ std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> SdlRenderer::copyImage() co
     log(LogLevel::Error, "picture cannot be copied: %s", SDL_GetError());
     return copy;
   }
-  // Converted as copied, in one pass; a window's frame without an alpha channel is opaque.
-  const uint32_t alpha = SDL_ISPIXELFORMAT_ALPHA(format_) ? 0 : 0xFF000000u;
-  for (int y = 0; y < surface_->h; ++y) straightRun(pixelRow(*surface_, y), pixelRow(*copy, y), surface_->w, alpha);
+  // Converted as copied, in one pass.
+  for (int y = 0; y < surface_->h; ++y)
+    straightRun(pixelRow(*surface_, y), pixelRow(*copy, y), surface_->w, forcedAlpha());
   return copy;
 }
+
+// A window's frame without an alpha channel is opaque.
+uint32_t SdlRenderer::forcedAlpha() const { return SDL_ISPIXELFORMAT_ALPHA(format_) ? 0 : 0xFF000000u; }
 
 void SdlRenderer::copyRgba(uint8_t* out) const {
   finishDrawing();
@@ -278,10 +322,13 @@ void SdlRenderer::copyRgba(uint8_t* out) const {
 Size SdlRenderer::pixelSize() const { return {static_cast<float>(surface_->w), static_cast<float>(surface_->h)}; }
 
 bool SdlRenderer::savePng(const std::string& path) const {
-  const SurfacePtr image = copyImage();
-  if (!image) return false;
+  finishDrawing();
+  // Each row turned to straight alpha as it goes into the file.
+  const auto row = [this, alpha = forcedAlpha()](int y, uint8_t* rgba) {
+    straightRgbaRun(pixelRow(*surface_, y), rgba, surface_->w, alpha);
+  };
   std::string why;
-  const std::optional<std::string> bytes = pngBytes(*image, why);
+  const std::optional<std::string> bytes = pngBytes(surface_->w, surface_->h, row, drawing_->workers(), why);
   if (bytes && replaceFile(path, *bytes, why)) return true;
   log(LogLevel::Error, "picture \"%s\" cannot be written: %s", path.c_str(), why.c_str());
   return false;

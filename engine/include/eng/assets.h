@@ -48,6 +48,8 @@ constexpr int kMaxImageSide = 8192;
 // Width and height from a PNG file's header, read before anything is decoded: nothing when the file is no
 // PNG, or when a side is 0 or longer than kMaxImageSide.
 std::optional<Size> pngSize(const std::string& path);
+// The same from the file's first `size` bytes.
+std::optional<Size> pngSizeOf(const unsigned char* bytes, size_t size);
 
 // An asset name is safe when it is relative and never climbs out of its folder.
 bool isSafeAssetName(const std::string& name);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "eng/director.h"
 #include "eng/renderer.h"
@@ -74,7 +75,11 @@ class SdlRenderer : public Renderer {
   SdlRenderer(SDL_Surface* surface, int threads);
   static std::unique_ptr<SdlRenderer> create(Size pixels, uint32_t format, int threads);
   void useImage(SDL_Surface* surface, bool own);
+  uint32_t forcedAlpha() const;
   void dropUnusedPixelTextures();
+  std::unique_ptr<SurfaceTexture> loadImage(const std::string& name);
+  // Decodes the image files drawn since the last time, on the drawing's threads; before anything is drawn.
+  void decodeImages() const;
 
   SDL_Surface* surface_;     // premultiplied alpha
   bool ownsSurface_ = true;  // false while drawing into a window's
@@ -83,6 +88,11 @@ class SdlRenderer : public Renderer {
   std::unique_ptr<BandedDrawing> drawing_;
   float pixelsPerUnitX_, pixelsPerUnitY_;
   std::unordered_map<std::string, std::unique_ptr<SurfaceTexture>> images_;
+  struct Undecoded {
+    std::string name;
+    SurfaceTexture* texture;
+  };
+  mutable std::vector<Undecoded> undecoded_;  // of images_, in the order they were asked for
   std::unordered_map<const PixelImage*, std::unique_ptr<SurfaceTexture>> pixelTextures_;
   size_t sweepAt_;
 };

@@ -26,8 +26,8 @@ bool readWhole(const std::string& path, std::string& bytes) {
 // build's files never are.
 decltype(&IMG_LoadPNG_RW) generalDecoder(std::string& why) {
   static std::string missing;
-  static const auto decoder =
-      reinterpret_cast<decltype(&IMG_LoadPNG_RW)>(loadedFunction("libSDL2_image-2.0.so.0", "IMG_LoadPNG_RW", missing));
+  static const auto decoder = reinterpret_cast<decltype(&IMG_LoadPNG_RW)>(
+      loadedFunction({"libSDL2_image-2.0.so.0", "libSDL2_image.so"}, "IMG_LoadPNG_RW", missing));
   if (!decoder) why = missing;
   return decoder;
 }

@@ -37,7 +37,7 @@ void quietenAlsa() {
   using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
   std::string missing;
   const auto setHandler =
-      reinterpret_cast<int (*)(Handler)>(loadedFunction("libasound.so.2", "snd_lib_error_set_handler", missing));
+      reinterpret_cast<int (*)(Handler)>(loadedFunction({"libasound.so.2"}, "snd_lib_error_set_handler", missing));
   if (setHandler) setHandler(dropAlsaError);
 }
 
@@ -62,7 +62,7 @@ const Mixer* loadMixer() {
   static const std::string missing = [] {
     std::string why;
 #define GLIMBERY_MIXER_LOAD(name) \
-  mixer.name = reinterpret_cast<decltype(mixer.name)>(loadedFunction("libSDL2_mixer-2.0.so.0", #name, why));
+  mixer.name = reinterpret_cast<decltype(mixer.name)>(loadedFunction({"libSDL2_mixer-2.0.so.0"}, #name, why));
     GLIMBERY_MIXER_CALLS(GLIMBERY_MIXER_LOAD)
 #undef GLIMBERY_MIXER_LOAD
     return why;

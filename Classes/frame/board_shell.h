@@ -68,6 +68,8 @@ class BoardShell {
   // Nodes, numbered from 1; null outside the board's.
   eng::Sprite* numberTile(int k) const { return entry(tiles_, k); }
   eng::Sprite* dropSlot(int k) const { return entry(slots_, k); }
+  const std::vector<eng::Sprite*>& numberTiles() const { return tiles_; }
+  const std::vector<eng::Sprite*>& dropSlots() const { return slots_; }
   eng::Menu* tickMenu() const { return tickMenu_; }
   eng::MenuItemImage* tickButton() const { return tickButton_; }
 
@@ -103,6 +105,8 @@ class BoardShell {
   // The tick button: on does nothing on a closed board.
   void tickOn();
   void tickOff();
+  // On when every slot holds a tile, else off.
+  void tickOnWhenFull();
 
   // A judged check (see above).
   void rightCheck();

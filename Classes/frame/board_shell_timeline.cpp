@@ -83,6 +83,14 @@ void BoardShell::tickOn() {
   setTickSwitch(true);
 }
 
+void BoardShell::tickOnWhenFull() {
+  if (occupancy_.isComplete()) {
+    tickOn();
+  } else {
+    tickOff();
+  }
+}
+
 void BoardShell::setTickImages(const char* image) {
   tickButton_->setNormalImage(Sprite::create(image));
   tickButton_->setSelectedImage(Sprite::create(image));

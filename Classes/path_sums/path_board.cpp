@@ -1,6 +1,7 @@
 #include "path_sums/path_board.h"
 
 #include <string>
+#include <utility>
 
 #include "eng/director.h"
 #include "frame/design_units.h"
@@ -139,12 +140,13 @@ void PathBoard::buildBoxesAndTiles() {
   auto blink = [this](double at) {
     runAction(sequence({delay(at), callFuncWith([this](Node* n, int d) { Button_Effect_Sound(n, d); }, kBlinkTwo)}));
   };
+  std::vector<Sprite*> boxes, tiles;
   for (int i = 1; i <= 4; ++i) {
     Ref<Sprite> box = Sprite::create(kBlankImage);
     box->setScale(0);
     box->setPosition(off_screen::kFar);
     box->setTag(0);
-    blankBoxes_[i - 1] = nodes::adopt(boardLayer_, box, kBlankBoxZ);
+    boxes.push_back(nodes::adopt(boardLayer_, box, kBlankBoxZ));
 
     Ref<Sprite> sum = Sprite::create("Path_Stage_1_Anwser_Button.png");
     sum->setScale(0);
@@ -162,7 +164,7 @@ void PathBoard::buildBoxesAndTiles() {
     tile->setScale(0);
     tile->setPosition(off_screen::kFar);
     tile->setTag(i);
-    tiles_[i - 1] = nodes::adopt(boardLayer_, tile, kTileZ);
+    tiles.push_back(nodes::adopt(boardLayer_, tile, kTileZ));
     Ref<BitmapLabel> tileText = BitmapLabel::create("", kFont);
     tileText->setPosition(innerPoint(tile, 1.7f));
     tileText->setScale(puzzle_.tileLabelScale);
@@ -175,9 +177,9 @@ void PathBoard::buildBoxesAndTiles() {
     JellyEffects::BouncingJelly_Square(tile, 0.3f, 0.5f * i);
     blink(0.5 * i);
   }
-  for (int i = 1; i <= 4; ++i) JellyEffects::BouncingJelly_Square(tiles_[i - 1], 0.3f, kSecondBounce[i - 1]);
-  for (int i = 1; i <= 4; ++i) blankBoxes_[i - 1]->setPosition(boxPosition(i));
-  setPieces({tiles_.begin(), tiles_.end()}, {blankBoxes_.begin(), blankBoxes_.end()});
+  setPieces(std::move(tiles), std::move(boxes));
+  for (int i = 1; i <= 4; ++i) JellyEffects::BouncingJelly_Square(numberTile(i), 0.3f, kSecondBounce[i - 1]);
+  for (int i = 1; i <= 4; ++i) dropSlot(i)->setPosition(boxPosition(i));
   sumBoxes_[0]->setPosition(designPoint(kSumBox1));
   sumBoxes_[1]->setPosition(designPoint({kSumBox1.x, style_.sumBox2Y}));
 }
@@ -219,7 +221,7 @@ void PathBoard::Pattern_One(int s1, int s2, int t1, int t2, int t3, int t4) {
 
 void PathBoard::Pattern_Two(int s1, int s2, int s3, int s4, int t1, int t2, int t3, int t4) {
   if (puzzle_.tileCount == 3) {
-    blankBoxes_[puzzle_.givenBox - 1]->setTag(path_rules::kMaxTiles);
+    dropSlot(puzzle_.givenBox)->setTag(path_rules::kMaxTiles);
     buildGivenBox();
     givenLabel_->setString(number(t4));
   } else {
@@ -245,7 +247,7 @@ void PathBoard::buildGivenBox() {
 
 void PathBoard::placeTilesInTray() {
   trayOrder_ = path_rules::shuffledTray(puzzle_.tileCount, [] { return director().random().next(); });
-  for (int k = 1; k <= puzzle_.tileCount; ++k) tiles_[k - 1]->setPosition(trayPosition(k));
+  for (int k = 1; k <= puzzle_.tileCount; ++k) numberTile(k)->setPosition(trayPosition(k));
 }
 
 void PathBoard::buildFlowers() {

@@ -136,10 +136,8 @@ class PathBoard : public eng::Layer, public BoardShell {
   eng::Layer* boardLayer_ = nullptr;
   eng::Sprite* hintPanel_ = nullptr;
   std::array<eng::Label*, 5> hintLabels_{};
-  std::array<eng::Sprite*, 4> blankBoxes_{};
   std::array<eng::Sprite*, 4> sumBoxes_{};
   std::array<eng::BitmapLabel*, 4> sumLabels_{};
-  std::array<eng::Sprite*, 4> tiles_{};
   std::array<eng::BitmapLabel*, 4> tileLabels_{};
   std::array<eng::ProgressTimer*, 4> yellowLines_{};
   std::array<eng::ProgressTimer*, 4> blueLines_{};

@@ -83,7 +83,7 @@ void PathBoard::showRightCheck() {
     sumLabels_[i]->runAction(sequence({delay(1.3), scaleTo(0.2, 0.7f), scaleTo(0.2, puzzle_.sumLabelScale)}));
   }
   for (int k = 1; k <= path_rules::kMaxTiles; ++k) {
-    Sprite* tile = tiles_[k - 1];
+    Sprite* tile = numberTile(k);
     // A tile still moving into its box hops there, not where the move left it.
     if (const std::optional<int> box = occupancy().slotOf(k); box && !occupancy().isFixed(k)) {
       tile->stopAllActions();
@@ -91,7 +91,7 @@ void PathBoard::showRightCheck() {
       tile->setPosition(boxPosition(*box));
     }
     JellyEffects::Jumping_Circle(tile, 0.3f, static_cast<float>(0.05 + 0.15 * director().random().unit()));
-    blankBoxes_[k - 1]->setImage("Path_Stage_1_Blank_Button_Without_Shadow.png");
+    dropSlot(k)->setImage("Path_Stage_1_Blank_Button_Without_Shadow.png");
   }
   if (style_.slideAside) {
     const Vec2 at = boardLayer_->position();

@@ -28,7 +28,7 @@ void PathBoard::showPick(int picked, const Touch& touch) {
   collapseChecks();
   if (style_.hintButton && panel_) panel_->Hint_Off();
   tickOff();
-  Sprite* tile = tiles_[picked - 1];
+  Sprite* tile = numberTile(picked);
   tile->stopAllActions();  // a tile still on its way somewhere follows the finger from here
   if (style_.pickAtFinger) tile->setPosition(at);
   JellyEffects::BouncingJelly_Square(tile, 0.03f, 0);
@@ -36,7 +36,7 @@ void PathBoard::showPick(int picked, const Touch& touch) {
 
 void PathBoard::showDrag(int picked, const Touch& touch) {
   dragMoved_ = true;
-  Sprite* tile = tiles_[picked - 1];
+  Sprite* tile = numberTile(picked);
   boardLayer_->reorderChild(tile, kDraggedTileZ);
   const Vec2 at = fingerAt(touch);
   tile->setPosition(at.x, at.y + kLift * POSY);
@@ -44,9 +44,9 @@ void PathBoard::showDrag(int picked, const Touch& touch) {
 }
 
 void PathBoard::shadowBoxUnder(int tile) {
-  const Rect held = tiles_[tile - 1]->boundingBox();
+  const Rect held = numberTile(tile)->boundingBox();
   bool shadowed = false;
-  for (Sprite* box : blankBoxes_) {
+  for (Sprite* box : dropSlots()) {
     const bool under = !shadowed && box->boundingBox().intersects(held);
     box->setImage(under ? kShadowImage : kBlankImage);
     shadowed = shadowed || under;
@@ -55,25 +55,25 @@ void PathBoard::shadowBoxUnder(int tile) {
 
 void PathBoard::showDrop(const tile_drop::Drop& drop) {
   const int tile = drop.picked.tile;
-  Sprite* held = tiles_[tile - 1];
+  Sprite* held = numberTile(tile);
   if (drop.kind == DropCase::Home) {
     boardLayer_->reorderChild(held, kTileZ);
     held->setPosition(trayPosition(tile));
-    for (Sprite* blank : blankBoxes_) blank->setImage(kBlankImage);
+    for (Sprite* blank : dropSlots()) blank->setImage(kBlankImage);
   } else {
     const Vec2 into = boxPosition(*drop.picked.to);
     // Until its first move a tile taken from a box still holds it: released there, it swaps with itself.
     const bool selfSwap = !dragMoved_ && drop.kind == DropCase::FreeSlot && drop.picked.from == drop.picked.to;
     if (drop.kind == DropCase::Swap || selfSwap) {
       const Vec2 from = boxPosition(*drop.picked.from);
-      Sprite* other = selfSwap ? held : tiles_[drop.displaced->tile - 1];
+      Sprite* other = selfSwap ? held : numberTile(drop.displaced->tile);
       held->setPosition(into);
       other->stopAllActions();
       other->runAction(moveTo(kMoveSeconds, from));
       JellyEffects::ShakingJelly_Square(other, 0.05f, 0);
       Box_Attach_Particle(from);
     } else if (drop.kind == DropCase::BumpOccupant) {
-      boardLayer_->reorderChild(tiles_[drop.displaced->tile - 1], kTileZ);
+      boardLayer_->reorderChild(numberTile(drop.displaced->tile), kTileZ);
       sendHome(drop.displaced->tile, kMoveSeconds);
     }
     playEffect("sparkle.mp3");
@@ -83,11 +83,7 @@ void PathBoard::showDrop(const tile_drop::Drop& drop) {
     held->setRotation(0);
     held->runAction(moveTo(kMoveSeconds, into));
   }
-  if (occupancy().isComplete()) {
-    tickOn();
-  } else {
-    tickOff();
-  }
+  tickOnWhenFull();
 }
 
 void PathBoard::Box_Attach_Particle(Vec2 at) { burstFlower(1, at); }

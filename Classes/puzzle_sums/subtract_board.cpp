@@ -1,6 +1,7 @@
 #include "puzzle_sums/subtract_board.h"
 
 #include <string>
+#include <utility>
 
 #include "eng/action.h"
 #include "eng/director.h"
@@ -58,9 +59,10 @@ bool SubtractBoard::Build_Board(const SubtractBoardMode& mode, const subtract_ru
 
 bool SubtractBoard::Create_PlayArea() {
   playArea_ = nodes::adopt(this, Layer::create(), kPlayAreaZ);
-  if (!playArea_ || !buildBoards() || !buildCells() || !buildTiles()) return false;
+  std::vector<Sprite*> slots, tiles;
+  if (!playArea_ || !buildBoards() || !buildCells(slots) || !buildTiles(tiles)) return false;
+  setPieces(std::move(tiles), std::move(slots));
   fillPuzzle();
-  setPieces({tiles_.begin(), tiles_.end()}, {slots_.begin(), slots_.end()});
   return buildTick();
 }
 
@@ -83,7 +85,7 @@ bool SubtractBoard::buildBoards() {
   return true;
 }
 
-bool SubtractBoard::buildCells() {
+bool SubtractBoard::buildCells(std::vector<Sprite*>& slots) {
   for (int k = 0; k < kCells; ++k) {
     Sprite* cell = nodes::adopt(playArea_, Sprite::create("Sub_Learn_Available_Btn.png"), 3);
     Sprite* slot = nodes::adopt(playArea_, Sprite::create("Sub_Learn_Move_Shedow.png"), 3);
@@ -101,13 +103,13 @@ bool SubtractBoard::buildCells() {
     digit->setPosition(size.width / 2.1f, size.height / 1.8f);
     digit->setVisible(false);
     cells_[k] = cell;
-    slots_[k] = slot;
+    slots.push_back(slot);
     cellLabels_[k] = digit;
   }
   return true;
 }
 
-bool SubtractBoard::buildTiles() {
+bool SubtractBoard::buildTiles(std::vector<Sprite*>& tiles) {
   for (int k = 0; k < kCells; ++k) {
     Sprite* tile = nodes::adopt(playArea_, Sprite::create("Sub_Learn_Missing_Btn.png"), kTileZ);
     if (!tile) return false;
@@ -123,7 +125,7 @@ bool SubtractBoard::buildTiles() {
     mark->setAnchorPoint({0, 0});
     mark->setPosition(size.width / 1.4f, size.height / 1.4f);
     mark->setVisible(false);
-    tiles_[k] = tile;
+    tiles.push_back(tile);
     tileLabels_[k] = digit;
     marks_[k] = mark;
   }
@@ -142,8 +144,8 @@ void SubtractBoard::fillPuzzle() {
         break;
       case CellKind::Blank:
         cells_[k]->setVisible(false);
-        slots_[k]->setVisible(true);
-        slots_[k]->setPosition(cells_[k]->position());
+        dropSlot(k + 1)->setVisible(true);
+        dropSlot(k + 1)->setPosition(cells_[k]->position());
         break;
     }
   }
@@ -155,8 +157,8 @@ void SubtractBoard::fillPuzzle() {
     drawnTraySlots_[n] = dealt[n];
     homes_[k] = design(traySlotPositionIn(layout_, dealt[n]));
     tileLabels_[k]->setString(std::to_string(puzzle_->cell(k).digit));
-    tiles_[k]->setVisible(true);
-    tiles_[k]->setPosition(homes_[k]);
+    numberTile(k + 1)->setVisible(true);
+    numberTile(k + 1)->setPosition(homes_[k]);
   }
 }
 
@@ -209,13 +211,13 @@ void SubtractBoard::Entry_Board_Effect() {
   }
 }
 
-void SubtractBoard::Entry_Buttons_Effect() { popIn(cells_); }
+void SubtractBoard::Entry_Buttons_Effect() { popIn({cells_.begin(), cells_.end()}); }
 
-void SubtractBoard::Entry_EmptyButtons_Effect() { popIn(slots_); }
+void SubtractBoard::Entry_EmptyButtons_Effect() { popIn(dropSlots()); }
 
-void SubtractBoard::Entry_MoveButtons_Effect() { popIn(tiles_); }
+void SubtractBoard::Entry_MoveButtons_Effect() { popIn(numberTiles()); }
 
-void SubtractBoard::popIn(const std::array<Sprite*, kCells>& nodes) {
+void SubtractBoard::popIn(const std::vector<Sprite*>& nodes) {
   for (int i = 0; i < kCells; ++i) {
     const float at = static_cast<float>(i * kNodeGap);
     JellyEffects::BouncingJelly_Circle(nodes[i], kJellyStep, at);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "eng/bitmap_label.h"
 #include "eng/layer.h"
@@ -111,8 +112,9 @@ class SubtractBoard : public eng::Layer, public BoardShell {
   // Build.
   bool Create_PlayArea();
   bool buildBoards();
-  bool buildCells();
-  bool buildTiles();
+  // Each fills the shell's nodes of its kind, by cell.
+  bool buildCells(std::vector<eng::Sprite*>& slots);
+  bool buildTiles(std::vector<eng::Sprite*>& tiles);
   bool buildTick();
   void fillPuzzle();
   bool buildFlowers();
@@ -123,7 +125,7 @@ class SubtractBoard : public eng::Layer, public BoardShell {
   void Entry_Buttons_Effect();
   void Entry_EmptyButtons_Effect();
   void Entry_MoveButtons_Effect();
-  void popIn(const std::array<eng::Sprite*, subtract_rules::kCells>& nodes);
+  void popIn(const std::vector<eng::Sprite*>& nodes);
   void Button_Effect_Sound(eng::Node* node, int data);
 
   // Drag and drop.
@@ -157,8 +159,6 @@ class SubtractBoard : public eng::Layer, public BoardShell {
   std::array<eng::Sprite*, 2> boards_{};
   std::array<eng::Sprite*, subtract_rules::kCells> cells_{};
   std::array<eng::BitmapLabel*, subtract_rules::kCells> cellLabels_{};
-  std::array<eng::Sprite*, subtract_rules::kCells> slots_{};
-  std::array<eng::Sprite*, subtract_rules::kCells> tiles_{};
   std::array<eng::BitmapLabel*, subtract_rules::kCells> tileLabels_{};
   std::array<eng::Sprite*, subtract_rules::kCells> marks_{};
   std::array<eng::ParticleSystem*, 4> flowers_{};

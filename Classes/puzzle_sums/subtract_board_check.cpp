@@ -74,8 +74,8 @@ void SubtractBoard::Hint_Action() {
   const std::optional<int> cell = subtract_rules::hintTile(*puzzle_, [this](int k) { return slotOfCell(k); });
   if (!cell) return;
   marks_[*cell]->setVisible(false);
-  tiles_[*cell]->stopAllActions();
-  tiles_[*cell]->runAction(moveTo(kHintMove, homes_[*cell]));
+  numberTile(*cell + 1)->stopAllActions();
+  numberTile(*cell + 1)->runAction(moveTo(kHintMove, homes_[*cell]));
   tile_drop::Occupancy sentHome = occupancy();
   sentHome.place(*cell + 1, std::nullopt);
   setOccupancy(sentHome);
@@ -88,15 +88,16 @@ float SubtractBoard::hopDelay() const {
 
 void SubtractBoard::Celebrate() {
   for (int i = 0; i < kCells; ++i) {
+    Sprite* tile = numberTile(i + 1);
     // A tile still moving into its slot hops there.
     if (const std::optional<int> slot = slotOfCell(i)) {
-      tiles_[i]->stopAllActions();
-      tiles_[i]->setScale(POSSCALE);
-      tiles_[i]->setPosition(slotPosition(*slot + 1));
+      tile->stopAllActions();
+      tile->setScale(POSSCALE);
+      tile->setPosition(slotPosition(*slot + 1));
     }
-    JellyEffects::Jumping_Circle(tiles_[i], kHopStep, hopDelay());
+    JellyEffects::Jumping_Circle(tile, kHopStep, hopDelay());
     JellyEffects::Jumping_Circle(cells_[i], kHopStep, hopDelay());
-    slots_[i]->setVisible(false);
+    dropSlot(i + 1)->setVisible(false);
   }
   if (mode_.slidesAway) {
     const Vec2 to = playArea_->position() + Vec2{kSlide.x * POSX, kSlide.y};

@@ -61,7 +61,7 @@ void SubtractBoard::showDrop(const tile_drop::Drop& drop) {
   // A board closing under a drag leaves the touch and the slots as they are.
   if (!isClosed()) {
     lockTouch(kTouchLock);
-    for (Sprite* slot : slots_) showImage(slot, kSlotImage);
+    for (Sprite* slot : dropSlots()) showImage(slot, kSlotImage);
   }
   const int q = drop.picked.tile;
   const bool animated = mode_.drops == SubtractBoardMode::Drops::Animated;

@@ -118,11 +118,7 @@ void ShapeBoard::showDrop(const tile_drop::Drop& drop) {
       break;
     }
   }
-  if (occupancy().isComplete()) {
-    tickOn();
-  } else {
-    tickOff();
-  }
+  tickOnWhenFull();
   Check_Total_Sum();
 }
 

@@ -115,6 +115,7 @@ void Director::replaceScene(Ref<Scene> scene, double fadeSeconds) {
 }
 
 bool Director::isLeaving(const Node& node) const {
+  if (!outgoing_ && !pending_) return false;  // nearly every tick: no walk to the root
   const Node* root = &node;
   while (root->parent()) root = root->parent();
   return root == outgoing_.get() || (pending_ && root == running_.get());

@@ -32,8 +32,9 @@ decltype(&IMG_LoadPNG_RW) generalDecoder(std::string& why) {
   return decoder;
 }
 
-// What SDL_image makes of a file that the one-pass decoder leaves to it. One file at a time: with two
-// decoded side by side, now and then the texts drawn afterwards came out a shade off.
+// What SDL_image makes of a file that the one-pass decoder leaves to it. One file at a time: SDL_image does
+// not promise to decode on several threads at once, and with two side by side now and then the texts drawn
+// afterwards came out a shade off (a race inside it or its codecs, not traced further).
 std::optional<PremultipliedImage> decodeInGeneral(const std::string& file, std::string& why) {
   static std::mutex oneAtATime;
   const std::lock_guard<std::mutex> lock(oneAtATime);

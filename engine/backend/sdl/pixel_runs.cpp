@@ -204,12 +204,8 @@ void tintSse2(const uint32_t* src, uint32_t* dst, int n, Color4 c) {
 
 #endif
 
-const PixelKernels kPlain{plainBlend,
-                          plainTint,
-                          bufferedBlendTexels<plainBlend, plainTint>,
-                          bufferedBlendSteps<plainBlend, plainTint>,
-                          plainPremultiply,
-                          plainStraightRgba};
+// The plain walk blends texel by texel as it steps (the other sets' reference), so it has no run forms.
+const PixelKernels kPlain{plainBlend, plainTint, nullptr, nullptr, plainPremultiply, plainStraightRgba};
 
 namespace {
 

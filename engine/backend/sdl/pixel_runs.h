@@ -52,7 +52,7 @@ struct PixelKernels {
   // dst[i] = tinted(src[i], colour) for i in [0, n); dst may be src.
   void (*tint)(const uint32_t* src, uint32_t* dst, int n, Color4 colour);
   // dst[i] = over(dst[i], texel i) for i in [0, n), each texel tinted(texel, *colour) first unless colour is
-  // null; the texels lie side by side, or step as `steps` says.
+  // null; the texels lie side by side, or step as `steps` says. Null in the plain set.
   void (*blendTexels)(uint32_t* dst, const uint32_t* texels, int n, const Color4* colour);
   void (*blendSteps)(uint32_t* dst, const TexelSteps& steps, int n, const Color4* colour);
   // to[i] = premultiplied(from[i]) for i in [0, n), red and blue swapped first when `redBlueSwapped`; true

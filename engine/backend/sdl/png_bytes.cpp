@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "worker_pool.h"
@@ -16,7 +17,7 @@ namespace {
 // About a quarter of a megabyte of rows a strip: enough for deflate to find its matches, small enough to
 // share a frame among a few threads.
 constexpr size_t kStripBytes = size_t(1) << 18;
-// The quickest level: a shot's file comes out about a tenth larger than at libpng's fast setting (3).
+// The quickest level: a shot's file comes out about a tenth larger than at level 3, in much less time.
 constexpr int kLevel = 1;
 
 struct Strip {
@@ -61,12 +62,12 @@ void putBe32(std::string& to, uint32_t v) {
   to.append(bytes, 4);
 }
 
-void putChunk(std::string& to, const char* type, const std::string& data) {
+void putChunk(std::string& to, const char* type, std::string_view data) {
   putBe32(to, static_cast<uint32_t>(data.size()));
   const size_t start = to.size();
   to.append(type, 4);
   to += data;
-  putBe32(to, static_cast<uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(to.data()) + start, to.size() - start)));
+  putBe32(to, libdeflate_crc32(0, to.data() + start, to.size() - start));
 }
 
 }  // namespace
@@ -106,7 +107,9 @@ std::optional<std::string> pngBytes(int width, int height, const RgbaRow& row, W
   putChunk(file, "IHDR", header);
   // A chunk holds less than 2 GiB.
   constexpr size_t kChunkBytes = size_t(1) << 30;
-  for (size_t at = 0; at < stream.size(); at += kChunkBytes) putChunk(file, "IDAT", stream.substr(at, kChunkBytes));
+  file.reserve(file.size() + stream.size() + 12 * (stream.size() / kChunkBytes + 1) + 12);
+  for (size_t at = 0; at < stream.size(); at += kChunkBytes)
+    putChunk(file, "IDAT", std::string_view(stream).substr(at, kChunkBytes));
   putChunk(file, "IEND", "");
   return file;
 }

@@ -58,6 +58,9 @@ int clampedPixel(float value, int limit) {
   return static_cast<int>(std::min(std::max(value, 0.0f), static_cast<float>(limit)));
 }
 
+// The height of a row's pixel centres.
+float centre(int row) { return static_cast<float>(row) + 0.5f; }
+
 // The rows of a triangle and the span of each. The quick walk works out once which rows its level edges
 // leave (each such edge passes a run of rows at the top or at the bottom) and then clips each row's span by
 // its sloped edges alone, in their order, as the plain walk's edge by edge clipping would. Both give the
@@ -67,7 +70,6 @@ struct RowWalk {
       : first(firstRow), end(endRow), edges(t.edges), plain(edgeByEdge) {
     if (plain) return;
     for (const Edge& e : t.edges) {
-      const auto centre = [](int row) { return static_cast<float>(row) + 0.5f; };
       switch (e.kind) {
         case Edge::Left: lefts[leftCount++] = e; break;
         case Edge::Right: rights[rightCount++] = e; break;
@@ -283,11 +285,11 @@ bool prepareTriangle(const PixelTarget& target, const PixelSource* texture, Rast
 }
 
 void drawTriangleRows(const PixelTarget& target, const PreparedTriangle& t, int fromRow, int toRow) {
-  const bool plain = rasterKernels() == RasterKernels::Plain;
-  const SpanFiller spans(t, pixelKernels(), plain);
+  const PixelKernels& kernels = pixelKernels();
+  const bool plain = &kernels == &kernels::kPlain;
+  const SpanFiller spans(t, kernels, plain);
   const RowWalk walk(t, std::max(fromRow, t.firstRow), std::min(toRow, t.endRow), plain);
   const auto width = static_cast<float>(target.width);
-  const auto centre = [](int row) { return static_cast<float>(row) + 0.5f; };
   // The spans of a few rows are worked out before any is drawn: no row waits for another's arithmetic.
   constexpr int kRows = 32;
   int from[kRows], to[kRows];
@@ -321,8 +323,8 @@ bool coverOpaquely(const PixelTarget& target, const TriangleCorners& first, cons
   if (!(minX <= 0 && minY <= 0 && maxX >= static_cast<float>(target.width) &&
         maxY >= static_cast<float>(target.height)))
     return false;
-  // Each half takes three of the rectangle's corners (numbered 0 to 3 by right and lower); the corners they
-  // leave out must be opposite (numbers differing in both bits), so that the halves meet along one diagonal.
+  // Each half takes three of the rectangle's corners (bits 0 to 3 by right and lower); the corners they leave
+  // out must be opposite (0 and 3, or 1 and 2), so that the halves meet along one diagonal.
   int leftOut[2];
   for (int i = 0; i < 2; ++i) {
     int taken = 0;
@@ -332,9 +334,10 @@ bool coverOpaquely(const PixelTarget& target, const TriangleCorners& first, cons
     }
     const int missing = 15 & ~taken;
     if (missing != 1 && missing != 2 && missing != 4 && missing != 8) return false;  // three distinct corners
-    leftOut[i] = missing == 1 ? 0 : missing == 2 ? 1 : missing == 4 ? 2 : 3;
+    leftOut[i] = missing;
   }
-  return (leftOut[0] ^ leftOut[1]) == 3;
+  const int both = leftOut[0] | leftOut[1];
+  return both == 0b1001 || both == 0b0110;
 }
 
 void fillRows(const PixelTarget& target, uint32_t argb, int fromRow, int toRow) {

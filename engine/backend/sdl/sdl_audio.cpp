@@ -24,7 +24,7 @@ constexpr int kFrequency = 44100;
 // The mixer's buffer in sample frames: 512 is 11.6 ms. Closing the device waits for the buffer being played
 // and then two more to drain, so with 2048 a window's exit waited up to 140 ms; a short buffer also plays a
 // tap's sound sooner.
-constexpr int kChunkBytes = 512;
+constexpr int kChunkFrames = 512;
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(clampVolume(volume) * MIX_MAX_VOLUME)); }
 
@@ -61,8 +61,8 @@ const Mixer* loadMixer() {
   static Mixer mixer;
   static const std::string missing = [] {
     std::string why;
-#define GLIMBERY_MIXER_LOAD(name) \
-  mixer.name = reinterpret_cast<decltype(mixer.name)>(loadedFunction({"libSDL2_mixer-2.0.so.0"}, #name, why));
+    const LoadedLibrary library = loadedLibrary({"libSDL2_mixer-2.0.so.0"}, why);
+#define GLIMBERY_MIXER_LOAD(name) mixer.name = reinterpret_cast<decltype(mixer.name)>(functionOf(library, #name, why));
     GLIMBERY_MIXER_CALLS(GLIMBERY_MIXER_LOAD)
 #undef GLIMBERY_MIXER_LOAD
     return why;
@@ -121,7 +121,7 @@ SdlAudio::SdlAudio() : channelEffect_(kChannels, 0), mix_(loadMixer()) {
     return;
   }
   mix_->Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-  if (mix_->Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
+  if (mix_->Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
     log(LogLevel::Warning, "audio: the sound device cannot open (%s); playing silence", Mix_GetError());
     mix_->Mix_Quit();
     quitSdlSubsystem(SDL_INIT_AUDIO);

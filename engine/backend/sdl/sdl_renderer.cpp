@@ -95,7 +95,6 @@ class SurfaceTexture : public Texture {
   const PixelSource& source() const { return source_; }
   // Only the renderer's cache still holds the pixels.
   bool unused() const { return pixels_ && pixels_.use_count() == 1; }
-  bool decoded() const { return file_.empty(); }
   // Decodes the file, on any thread. One that cannot be decoded (or has changed its size) becomes the
   // placeholder, at the size its triangles were drawn for; false then, with the reason in `why`.
   bool decode(std::string& why) {
@@ -163,7 +162,7 @@ SdlRenderer::SdlRenderer(SDL_Surface* surface, int threads)
 void SdlRenderer::useImage(SDL_Surface* surface, bool own) {
   if (own) SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
   // Always retargeted: a window's new surface may take the address of the one it replaced.
-  decodeImages();
+  finishDrawing();
   drawing_->retarget(targetOf(*surface));
   if (surface != surface_ && ownsSurface_) freeImage(surface_);
   surface_ = surface;
@@ -266,10 +265,11 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int co
 }
 
 void SdlRenderer::clear(Color4 color) {
-  decodeImages();
+  finishDrawing();
   drawing_->fill(premultipliedArgb(color));
 }
 
+// Every way to the drawn pixels comes through here: the images the triangles wait for are decoded first.
 void SdlRenderer::finishDrawing() const {
   decodeImages();
   drawing_->finish();

@@ -71,6 +71,7 @@ SdlWindow::SdlWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> frame)
     : window_(window), frame_(std::move(frame)), input_(std::make_unique<SdlInput>()) {
   followWindowSize(window_);
   // Black until the first frame, rather than whatever the screen held.
+  followSurface();
   frame_->clear({0, 0, 0, 255});
   present();
   const Size frameSize = director().frameSize();
@@ -137,11 +138,15 @@ void SdlWindow::enterForeground(Application& app) {
   app.enterForeground();
 }
 
-void SdlWindow::drawFrame() {
-  // Drawn into the window's surface itself, or else at its size in pixels, so that showing it is a copy.
+// Drawn into the window's surface itself, or else at its size in pixels, so that showing it is a copy.
+void SdlWindow::followSurface() {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface && !frame_->drawInto(surface))
     frame_->resize({static_cast<float>(surface->w), static_cast<float>(surface->h)});
+}
+
+void SdlWindow::drawFrame() {
+  followSurface();
   frame_->clear({0, 0, 0, 255});
   frame_->drawFrame();
   if (!present() && !presentFailed_) {

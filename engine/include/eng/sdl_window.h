@@ -46,6 +46,7 @@ class SdlWindow {
   void enterForeground(Application& app);
   void drawFrame();
   // Shows the frame drawn so far; false when SDL refuses.
+  void followSurface();
   bool present();
 
   SDL_Window* window_;

@@ -150,7 +150,7 @@ TEST_F(NodeTest, RemovingANodeFromItsOwnCallbackIsSafe) {
 TEST_F(NodeTest, SpriteSizeComesFromTheManifestOrAFallback) {
   Assets& assets = director().assets();
   assets.setRoot("/nonexistent-asset-root");
-  std::string manifest = testing::TempDir() + "/manifest";
+  std::string manifest = testing::TempDir() + "/sprite_size_manifest";
   {
     FILE* f = fopen(manifest.c_str(), "w");
     fputs("# name\twidth\theight\tkind\tlabel\nCS_Pause.png\t90\t80\tbutton\tPause\nbad line\n", f);
@@ -169,7 +169,7 @@ TEST_F(NodeTest, SpriteSizeComesFromTheManifestOrAFallback) {
 TEST_F(NodeTest, AManifestSizeIsAFiniteNumberFromZero) {
   Assets& assets = director().assets();
   assets.setRoot("/nonexistent-asset-root");
-  const std::string manifest = testing::TempDir() + "/manifest";
+  const std::string manifest = testing::TempDir() + "/finite_size_manifest";
   test::writeFile(manifest,
                   "nan.png\tnan\t10\tdecor\t-\ninf.png\t10\tinf\tdecor\t-\nminus.png\t-4\t10\tdecor\t-\n"
                   "unit.png\t10px\t10\tdecor\t-\nzero.png\t0\t0.5\tdecor\t-\nsound.mp3\t-\t-\tsound\t-\n");

@@ -8,6 +8,7 @@
 #include "frame/pause_screen.h"
 #include "learn_fixture.h"
 #include "puzzle_sums/subtract_lightning.h"
+#include "scene_queries.h"
 
 using namespace subtract_test;
 
@@ -24,12 +25,7 @@ struct Lightning : LearnFixture {
     ASSERT_NE(run(), nullptr);
     ASSERT_NO_FATAL_FAILURE(waitForTouch());
   }
-  int popups() const {
-    int count = 0;
-    for (const auto& child : run()->children())
-      count += dynamic_cast<LevelCompleted_LightingChallenge*>(child.get()) != nullptr;
-    return count;
-  }
+  int popups() const { return static_cast<int>(test::childrenOf<LevelCompleted_LightingChallenge>(run()).size()); }
   int best() const { return runBestStars(number(Mode::Lightning)); }
   // A full board, wrong: the first two tiles on each other's slots.
   void wrongCheck() {

@@ -10,6 +10,7 @@
 #include "frame/run_state.h"
 #include "frame/text_format.h"
 #include "help/help_screen.h"
+#include "scene_queries.h"
 #include "shape_challenges/shapes_lightning_challenge.h"
 
 using namespace shape_test;
@@ -46,7 +47,6 @@ struct Lightning : ChallengeFixture {
     EXPECT_EQ(run().level(), stage);
   }
 
-  // After a solved board: the next one comes after as many seconds as it earned, through the fade.
   // The next board is asked for as many seconds after the check (tapped just now) as given, and runs once
   // its fade is over.
   void expectNextBoardAfter(double seconds) {
@@ -58,10 +58,7 @@ struct Lightning : ChallengeFixture {
   }
 
   int popupsOn(const eng::Node* layer) const {
-    int count = 0;
-    for (const auto& child : layer->children())
-      count += dynamic_cast<LevelCompleted_LightingChallenge*>(child.get()) != nullptr;
-    return count;
+    return static_cast<int>(test::childrenOf<LevelCompleted_LightingChallenge>(layer).size());
   }
 };
 

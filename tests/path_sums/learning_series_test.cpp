@@ -124,9 +124,8 @@ TEST_F(LearningSeries, StarsFollowTheCounterAndTheWrongChecksAndTheBestIsKept) {
     }
     ASSERT_NO_FATAL_FAILURE(solve());
     const int target = c.minutes * 60 + c.seconds;
-    auto counter = [this] { return board()->stopwatchMinutes() * 60 + board()->stopwatchSeconds(); };
-    ASSERT_LE(counter(), target);
-    while (counter() < target) h.advanceTicks(1);
+    ASSERT_LE(stopwatchTotal(), target);
+    while (stopwatchTotal() < target) h.advanceTicks(1);
     check();
     ASSERT_TRUE(board()->isClosed());
     EXPECT_EQ(board()->stars(), c.stars);

@@ -29,7 +29,6 @@ struct TimeChallenge : PathFixture {
     popIn();
   }
   int clock() const { return RunState(h.settings()).totalSeconds(); }
-  int counter() const { return board()->stopwatchMinutes() * 60 + board()->stopwatchSeconds(); }
 };
 
 }  // namespace
@@ -58,8 +57,8 @@ TEST_F(TimeChallenge, ARunOfThreeDistinctBoardsEndsInItsPopupWithTheBestTotal) {
       expectAt(board()->sumBox(2), {756, 478});
 
       ASSERT_NO_FATAL_FAILURE(solve());
-      while (counter() < solvedAt[round - 1]) h.advanceTicks(1);
-      runTime += counter() - 3;  // the clock starts 3.0 s after the build
+      while (stopwatchTotal() < solvedAt[round - 1]) h.advanceTicks(1);
+      runTime += stopwatchTotal() - 3;  // the clock starts 3.0 s after the build
       check();
       ASSERT_TRUE(board()->isClosed());
       EXPECT_EQ(board()->stars(), round == 1 ? 2 : 3);

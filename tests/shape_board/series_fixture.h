@@ -133,11 +133,10 @@ struct SeriesFixture : ShapeDriver {
   // Advances until the level clock reads m:ss; when exact, it must not be past that already.
   void waitForClock(int minutes, int seconds, bool exact = true) {
     const int target = minutes * 60 + seconds;
-    auto now = [this] { return driven()->stopwatchMinutes() * 60 + driven()->stopwatchSeconds(); };
     if (exact) {
-      ASSERT_LE(now(), target) << "the level took longer than the time asked for";
+      ASSERT_LE(stopwatchTotal(), target) << "the level took longer than the time asked for";
     }
-    while (now() < target) h.advanceTicks(1);
+    while (stopwatchTotal() < target) h.advanceTicks(1);
   }
 
   // The popup of the level just ended, once it has unfolded and its buttons can be hit.

@@ -78,7 +78,7 @@ TEST_F(TimeChallenge, ThreeLevelsEndInThePopupWithTheBestTotalAndThePlaySeriesOp
     EXPECT_EQ(Total_Stars_Shape_Level_2, total);
     EXPECT_EQ(Shape_Time_Which_Level, level + 1);
     // The panel's clock counted the level from its touch-on, like the level's stopwatch.
-    runClock += levelSeconds();
+    runClock += stopwatchTotal();
     EXPECT_EQ(runSeconds(), runClock);
     if (level < 3) {
       ASSERT_NO_FATAL_FAILURE(expectNextLevelAfter(plan.stars, scene));
@@ -123,7 +123,7 @@ TEST_F(TimeChallenge, ALastLevelBelowTheBestKeepsTheBestAndLevelTwoAndThreeShowT
   h.run(Shapes_Time_Challenge::scene());
   ASSERT_NO_FATAL_FAILURE(expectLevelStart(3, 2));
   ASSERT_NO_FATAL_FAILURE(solveAfter(0));
-  const int runClock = 65 + levelSeconds();
+  const int runClock = 65 + stopwatchTotal();
   h.advance(4.5);
   EXPECT_EQ(runBestStars(kTimeChallenge), 7);
   ASSERT_NE(challenge()->resultPopup(), nullptr);
@@ -138,7 +138,7 @@ TEST_F(TimeChallenge, ARunPastNinetyNineMinutesIsRecordedAndShownAsItsTime) {
   h.settings().setInt(keys::kTimeChallengeS, 58);
   h.run(Shapes_Time_Challenge::scene());
   ASSERT_NO_FATAL_FAILURE(solveAfter(0, 0, 7));
-  const int runClock = 99 * 60 + 58 + levelSeconds();
+  const int runClock = 99 * 60 + 58 + stopwatchTotal();
   ASSERT_GE(runClock, 100 * 60 + 5);
   EXPECT_EQ(runSeconds(), runClock);
   h.advance(4.5);

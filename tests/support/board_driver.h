@@ -71,6 +71,8 @@ struct BoardDriver : ::testing::Test {
   int runBestStars(int mode) const { return h.settings().getInt(keys::runBestStars(number(game), mode)); }
   // The run keys as the store holds them now.
   RunState runKeys() const { return RunState(h.settings()); }
+  // The board's stopwatch in seconds.
+  int stopwatchTotal() const { return driven()->stopwatchMinutes() * 60 + driven()->stopwatchSeconds(); }
   bool onModeMenu() const { return is<LevelScreen_2>(h.layer()); }
 
   Harness h;

@@ -9,6 +9,7 @@
 #include "frame/voice_tables.h"
 #include "path_fixture.h"
 #include "path_sums/learning_puzzles.h"
+#include "voice_plays.h"
 
 using namespace path_test;
 
@@ -30,11 +31,7 @@ struct LearningSeries : PathFixture {
     h.tap(item);
     h.advance(1.2);
   }
-  int startVoices() const {
-    int count = 0;
-    for (size_t i = 0; i < voices::kStartup.size; ++i) count += h.plays(voices::kStartup.lines[i]);
-    return count;
-  }
+  int startVoices() const { return test::playsFrom(h, voices::kStartup); }
   // A wrong full board of the level: the free boxes filled in reverse solution order, which misses row 1
   // on every learning level.
   std::vector<int> wrongFill() const {

@@ -19,6 +19,7 @@
 #include "shape_board/shape_series_level.h"
 #include "shape_board/shapes_play.h"
 #include "shape_board/shapes_stage_1.h"
+#include "voice_plays.h"
 
 namespace shape_test {
 
@@ -154,11 +155,7 @@ struct SeriesFixture : ShapeDriver {
 
   int stored(const char* key) const { return h.settings().getInt(key); }
 
-  int voicesPlayed(const voices::Table& table) const {
-    int count = 0;
-    for (size_t i = 0; i < table.size; ++i) count += h.plays(table.lines[i]);
-    return count;
-  }
+  int voicesPlayed(const voices::Table& table) const { return test::playsFrom(h, table); }
   int startVoices() const { return voicesPlayed(voices::kStartup); }
 };
 

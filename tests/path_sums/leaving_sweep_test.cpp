@@ -47,17 +47,29 @@ struct AroundAChange : PathFixture, test::TickSweep {
     check();
     ASSERT_TRUE(board()->isClosed());
   }
+  // Solves the run's first board, then presses the back key around the tick the next one is due in,
+  // `nextBoard` seconds after the check, and waits out the fade.
+  template <class Board>
+  void solveThenBack(int mode, double nextBoard) {
+    solved = start<Board>(mode);
+    ASSERT_NE(solved, nullptr);
+    ASSERT_NO_FATAL_FAILURE(solveAndCheck());
+    stars = board()->stars();
+    clock = runKeys().totalSeconds();
+    h.backInTick(eng::ticksFor(nextBoard) + offset());
+    h.advance(1.5);
+  }
+
+  const eng::Layer* solved = nullptr;  // compared only: it may be gone
+  // The board's stars and the run clock at the check.
+  int stars = 0;
+  int clock = 0;
 };
 
 }  // namespace
 
 TEST_P(AroundAChange, TheBackKeyLeavesTheTimeChallengeOrComesInTheFadeToItsNextBoard) {
-  Path_Stage_2* solved = start<Path_Stage_2>(kTimeChallenge);
-  ASSERT_NE(solved, nullptr);
-  ASSERT_NO_FATAL_FAILURE(solveAndCheck());
-  const int stars = board()->stars(), clock = runKeys().totalSeconds();
-  h.backInTick(eng::ticksFor(kNextTimeBoard) + offset());
-  h.advance(1.5);
+  ASSERT_NO_FATAL_FAILURE(solveThenBack<Path_Stage_2>(kTimeChallenge, kNextTimeBoard));
   if (inputFirst()) {
     EXPECT_TRUE(onModeMenu());
     EXPECT_EQ(runKeys().stars(), 0);
@@ -74,12 +86,7 @@ TEST_P(AroundAChange, TheBackKeyLeavesTheTimeChallengeOrComesInTheFadeToItsNextB
 }
 
 TEST_P(AroundAChange, TheBackKeyLeavesTheLightningRunOrComesInTheFadeToItsNextBoard) {
-  Path_Stage_4* solved = start<Path_Stage_4>(kLightning);
-  ASSERT_NE(solved, nullptr);
-  ASSERT_NO_FATAL_FAILURE(solveAndCheck());
-  const int stars = board()->stars(), left = runKeys().totalSeconds();
-  h.backInTick(eng::ticksFor(kNextLightningBoard) + offset());
-  h.advance(1.5);
+  ASSERT_NO_FATAL_FAILURE(solveThenBack<Path_Stage_4>(kLightning, kNextLightningBoard));
   if (inputFirst()) {
     EXPECT_TRUE(onModeMenu());
     EXPECT_EQ(runKeys().stars(), 0);
@@ -90,9 +97,9 @@ TEST_P(AroundAChange, TheBackKeyLeavesTheLightningRunOrComesInTheFadeToItsNextBo
   EXPECT_NE(next, solved);
   EXPECT_EQ(runKeys().level(), 2);
   EXPECT_EQ(runKeys().stars(), stars);
-  EXPECT_EQ(runKeys().totalSeconds(), left);
+  EXPECT_EQ(runKeys().totalSeconds(), clock);
   h.advance(kClockStarts + 1.0);
-  EXPECT_LT(runKeys().totalSeconds(), left) << "the count-down goes on";
+  EXPECT_LT(runKeys().totalSeconds(), clock) << "the count-down goes on";
 }
 
 // The pause popup's Replay in the ticks around the old board's clock start (which the popup holds back):

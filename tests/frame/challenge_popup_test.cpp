@@ -48,13 +48,7 @@ template <>
 struct PopupKind<LevelCompleted_TimeChallenge> {
   static constexpr char kTitle[] = "Time Challenge";
   static int& firstTime() { return IsTimeChallengeFirstTime; }
-  // The result page a time challenge adds after the third level of a run.
-  static Ref<LevelCompleted_TimeChallenge> result() {
-    Ref<LevelCompleted_TimeChallenge> popup = LevelCompleted_TimeChallenge::create();
-    if (popup) popup->setValues(1, 0, 7, 3);
-    return popup;
-  }
-  static constexpr int kResultZ = 0;
+  static LevelCompleted_TimeChallenge* resultOfRun(Scenario& s) { return s.timeChallengeResult(1, 0); }
   // Every build empties the Dorudu Redi time challenge's draws.
   static void beforeBuild(Scenario&) { Sub_TimeChallenge_View = {4, 9, 2}; }
   static void expectBuilt(Scenario&) { EXPECT_EQ(Sub_TimeChallenge_View, (TimeChallengeDraws{0, 0, 0})); }
@@ -77,13 +71,7 @@ template <>
 struct PopupKind<LevelCompleted_LightingChallenge> {
   static constexpr char kTitle[] = "Count Down \nChallenge";
   static int& firstTime() { return IsLightingChallengeFirstTime; }
-  // The result page a lightning run adds when it ends.
-  static Ref<LevelCompleted_LightingChallenge> result() {
-    Ref<LevelCompleted_LightingChallenge> popup = LevelCompleted_LightingChallenge::create();
-    if (popup) popup->setValues(0, 0, 0, 4, 5);
-    return popup;
-  }
-  static constexpr int kResultZ = 10000000;
+  static LevelCompleted_LightingChallenge* resultOfRun(Scenario& s) { return s.lightningResult(); }
   // Every build gives the next run its three hearts.
   static void beforeBuild(Scenario& s) { s.h.settings().setInt(keys::kTimeChallengeHeart, 0); }
   static void expectBuilt(Scenario& s) { EXPECT_EQ(s.savedInt(keys::kTimeChallengeHeart), 3); }
@@ -101,10 +89,7 @@ struct ChallengePopup : ::testing::Test {
   using Kind = PopupKind<Popup>;
 
   // A result page over a puzzle screen, as a run's end adds it.
-  Popup* resultOfRun(Scenario& s) {
-    Kind::firstTime() = 1;
-    return s.overScreen(Kind::result(), Kind::kResultZ);
-  }
+  Popup* resultOfRun(Scenario& s) { return Kind::resultOfRun(s); }
 };
 
 using Popups = ::testing::Types<LevelCompleted_TimeChallenge, LevelCompleted_LightingChallenge>;

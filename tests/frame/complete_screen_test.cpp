@@ -51,6 +51,7 @@ const std::vector<std::string> kPraiseSounds = {"great job.mp3", "cleared.mp3", 
 const std::vector<std::string> kPraiseTexts = {"Great Job", "Cleared", "Very Good", "Excellent", "Superb"};
 
 using ScreenCheck = bool (*)(const eng::Node*);
+using test::childrenOf;
 using test::is;
 
 // The run as the level left it.
@@ -107,13 +108,6 @@ class CompleteScreenTest : public ::testing::Test {
     h.advanceTicks(1);
     EXPECT_FALSE(director().isFading());
     return h.layer();
-  }
-  template <class T>
-  std::vector<T*> childrenOf(const Node* parent) const {
-    std::vector<T*> found;
-    for (const auto& child : parent->children())
-      if (auto* c = dynamic_cast<T*>(child.get())) found.push_back(c);
-    return found;
   }
 
   test::Harness h;

@@ -15,6 +15,7 @@
 #include "frame/voice_tables.h"
 #include "harness.h"
 #include "scene_queries.h"
+#include "voice_plays.h"
 
 namespace panel_test {
 
@@ -76,13 +77,7 @@ class LeftPanelTest : public ::testing::Test {
   // The clock as shown, minutes and seconds labels together ("0 :59").
   std::string clock() const { return panel->Minutes_Label->string() + panel->Seconds_Label->string(); }
   int64_t now() const { return eng::director().ticks(); }
-  // Effects played that are lines of the table.
-  long playsFrom(const voices::Table& table) const {
-    const char* const* end = table.lines + table.size;
-    auto played = h.audio().effectsPlayed();
-    return std::count_if(played.begin(), played.end(),
-                         [&](const std::string& file) { return std::find(table.lines, end, file) != end; });
-  }
+  long playsFrom(const voices::Table& table) const { return test::playsFrom(h, table); }
 
   test::Harness h;
   eng::Ref<FakeOwner> owner;

@@ -10,29 +10,11 @@
 
 using namespace eng;
 using popup_test::is;
+using popup_test::RunEnd;
 using popup_test::Scenario;
 using popup_test::ScreenCheck;
 
-namespace {
-
-struct RunEnd {
-  int minutes = 0;
-  int seconds = 0;
-  int hearts = 0;
-  int levels = 4;
-  int stars = 5;
-};
-
-// The result page a lightning scene adds when its run ends.
-LevelCompleted_LightingChallenge* resultOfRun(Scenario& s, const RunEnd& run = {}) {
-  IsLightingChallengeFirstTime = 1;
-  Ref<LevelCompleted_LightingChallenge> popup = LevelCompleted_LightingChallenge::create();
-  if (!popup) return nullptr;
-  popup->setValues(run.minutes, run.seconds, run.hearts, run.levels, run.stars);
-  return s.overScreen(popup, 10000000);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(LightningPopup, IntroPageShowsTheGamesBestStarsOnlyWhenThereAreAny) {
   for (int best : {0, 1, 12}) {
@@ -70,7 +52,7 @@ TEST(LightningPopup, BestStarsAreKeptOnlyWhenTheRunHasStrictlyMore) {
     s.h.settings().flush();
     RunEnd run;
     run.stars = c.stars;
-    auto* popup = resultOfRun(s, run);
+    auto* popup = s.lightningResult(run);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->High_Score_Emblem->isVisible(), c.newBest);
     EXPECT_EQ(s.savedInt(keys::lightningHighScoreStars(2)), c.newBest ? c.stars : c.best);
@@ -86,7 +68,7 @@ TEST(LightningPopup, BestStarsAreKeptOnlyWhenTheRunHasStrictlyMore) {
 TEST(LightningPopup, ResultPageShowsTheRunAsItEndedThoughTheHeartsAreBackToThree) {
   Scenario s;
   which_main_view = 1;
-  auto* popup = resultOfRun(s, {0, 7, 0, 6, 11});
+  auto* popup = s.lightningResult({0, 7, 0, 6, 11});
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->Time_Left_Label->string(), "0:7");
   EXPECT_EQ(popup->Time_Left_Label->parent(), popup->Time_Panel);
@@ -125,7 +107,7 @@ TEST(LightningPopup, ReplayRestartsTheCountDownAtOneMinuteWithoutTheHelpPage) {
     store.setInt(keys::kTimeChallengeLevel, 6);
     store.setBool(keys::kTimeChallengeHintOn, true);
     store.flush();
-    auto* popup = resultOfRun(s);
+    auto* popup = s.lightningResult();
     ASSERT_NE(popup, nullptr);
     s.h.tap(popup->Replay_Item);
 
@@ -151,7 +133,7 @@ TEST(LightningPopup, ReplayOfTheShapeSumsRunStartsANewRun) {
   which_main_view = 1;
   Which_HelpScreen_Selected = 4;
   Shape_Lightining_Which_Level = 2;  // a run was on
-  auto* popup = resultOfRun(s);
+  auto* popup = s.lightningResult();
   ASSERT_NE(popup, nullptr);
   s.h.tap(popup->Replay_Item);
   EXPECT_EQ(Shape_Lightining_Which_Level, 1);

@@ -12,6 +12,7 @@
 #include "frame/game_state.h"
 #include "frame/settings_keys.h"
 #include "harness.h"
+#include "scene_queries.h"
 
 namespace menu_test {
 
@@ -44,10 +45,7 @@ class MenuScreenTest : public ::testing::Test {
   eng::Settings onDisk() const { return eng::Settings(h.settings().path()); }
 
   static std::vector<eng::ParticleSystem*> particlesOf(const eng::Node* node) {
-    std::vector<eng::ParticleSystem*> found;
-    for (const auto& child : node->children())
-      if (auto* p = dynamic_cast<eng::ParticleSystem*>(child.get())) found.push_back(p);
-    return found;
+    return test::childrenOf<eng::ParticleSystem>(node);
   }
 
   // Ticks from now at which the node's x scale first reaches `peak`, watched for `seconds`.

@@ -39,8 +39,8 @@ TEST(ModeTable, EveryCodeHasOneRowThatAgreesWithTheKeys) {
     EXPECT_EQ(mode_table::find(number(row->game), number(row->mode)), row);
     const int mode = number(row->mode);
     EXPECT_EQ(row->levels, star_sums::levelsOf(mode));
-    // A series' levels have consecutive locks.
-    for (int level = 1; level <= row->levels; ++level) {
+    // A series' levels have consecutive locks (level 1's is the base they count from).
+    for (int level = 2; level <= row->levels; ++level) {
       EXPECT_EQ(keys::lockNumber(mode, 1) + level - 1, keys::lockNumber(mode, level));
     }
     // A series' popup code is its mode code; a run has no result popup of a level.

@@ -9,7 +9,10 @@
 
 #include "eng/director.h"
 #include "eng/settings.h"
+#include "frame/draw_orders.h"
 #include "frame/game_state.h"
+#include "frame/level_completed_lighting_challenge.h"
+#include "frame/level_completed_time_challenge.h"
 #include "harness.h"
 #include "scene_queries.h"
 
@@ -18,6 +21,15 @@ namespace popup_test {
 
 using ScreenCheck = bool (*)(const eng::Node*);
 using test::is;
+
+// A lightning run as it ends.
+struct RunEnd {
+  int minutes = 0;
+  int seconds = 0;
+  int hearts = 0;
+  int levels = 4;
+  int stars = 5;
+};
 
 // A fresh engine, store and game state, so each case of a table starts from a game never played; the
 // game picked is Shape Sums unless a case picks another.
@@ -46,6 +58,24 @@ struct Scenario {
     screen->addChild(popup, z);
     h.run(scene);
     return popup;
+  }
+
+  // The result pages lie over the screen at the Zuza Viva scenes' draw orders; nothing else is on it.
+  // The result page a time challenge scene adds after the third level of a run, over a puzzle screen.
+  LevelCompleted_TimeChallenge* timeChallengeResult(int minutes, int seconds, int stars = 7) {
+    IsTimeChallengeFirstTime = 1;
+    eng::Ref<LevelCompleted_TimeChallenge> popup = LevelCompleted_TimeChallenge::create();
+    if (!popup) return nullptr;
+    popup->setValues(minutes, seconds, stars, 3);
+    return overScreen(popup, drawOrders(Game::ZuzaViva).timeChallengeResult);
+  }
+  // The result page a lightning scene adds when its run ends, over a puzzle screen.
+  LevelCompleted_LightingChallenge* lightningResult(const RunEnd& run = {}) {
+    IsLightingChallengeFirstTime = 1;
+    eng::Ref<LevelCompleted_LightingChallenge> popup = LevelCompleted_LightingChallenge::create();
+    if (!popup) return nullptr;
+    popup->setValues(run.minutes, run.seconds, run.hearts, run.levels, run.stars);
+    return overScreen(popup, drawOrders(Game::ZuzaViva).lightningResult);
   }
 
   // What the store file holds: a value that reached it was flushed.

@@ -45,19 +45,13 @@ const Popup kPopups[] = {
     {"time challenge result page",
      [](Scenario& s) -> PopupFrame* {
        OpenSixOrFourTeenLevelScreen = Which_HelpScreen_Selected = 2;
-       IsTimeChallengeFirstTime = 1;
-       Ref<LevelCompleted_TimeChallenge> popup = LevelCompleted_TimeChallenge::create();
-       if (popup) popup->setValues(2, 10, 7, 3);
-       return s.overScreen(popup);
+       return s.timeChallengeResult(2, 10);
      },
      &is<LevelScreen_2>, &is<Shapes_Time_Challenge>, 1, 1, 0, 0},
     {"lightning result page",
      [](Scenario& s) -> PopupFrame* {
        OpenSixOrFourTeenLevelScreen = Which_HelpScreen_Selected = 4;
-       IsLightingChallengeFirstTime = 1;
-       Ref<LevelCompleted_LightingChallenge> popup = LevelCompleted_LightingChallenge::create();
-       if (popup) popup->setValues(0, 0, 0, 4, 5);
-       return s.overScreen(popup, 10000000);
+       return s.lightningResult();
      },
      &is<LevelScreen_2>, &is<Shapes_Lightning_Challenge>, 1, 1, 0, 1},
 };

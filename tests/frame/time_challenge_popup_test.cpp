@@ -15,15 +15,6 @@ using popup_test::ScreenCheck;
 
 namespace {
 
-// The result page a time challenge scene adds after the third level of a run.
-LevelCompleted_TimeChallenge* resultOfRun(Scenario& s, int minutes, int seconds, int stars = 7) {
-  IsTimeChallengeFirstTime = 1;
-  Ref<LevelCompleted_TimeChallenge> popup = LevelCompleted_TimeChallenge::create();
-  if (!popup) return nullptr;
-  popup->setValues(minutes, seconds, stars, 3);
-  return s.overScreen(popup);
-}
-
 void storeBest(Scenario& s, int game, int minutes, int seconds) {
   s.h.settings().setInt(keys::timeHighScoreMinutes(game), minutes);
   s.h.settings().setInt(keys::timeHighScoreSeconds(game), seconds);
@@ -85,7 +76,7 @@ TEST(TimeChallengePopup, BestTimeIsKeptOnlyWhenNoneIsStoredOrTheRunIsStrictlyFas
     which_main_view = c.game;
     storeBest(s, c.game, c.bestMinutes, c.bestSeconds);
     s.h.settings().flush();
-    auto* popup = resultOfRun(s, c.minutes, c.seconds);
+    auto* popup = s.timeChallengeResult(c.minutes, c.seconds);
     ASSERT_NE(popup, nullptr);
 
     EXPECT_EQ(popup->Best_Time_Label->string(), c.emblemTime);
@@ -106,7 +97,7 @@ TEST(TimeChallengePopup, BestTimeIsKeptOnlyWhenNoneIsStoredOrTheRunIsStrictlyFas
 TEST(TimeChallengePopup, ResultPageShowsTheRunsTimeUnpaddedWithItsStarsAndLevels) {
   Scenario s;
   which_main_view = 1;
-  auto* popup = resultOfRun(s, 1, 5, 8);
+  auto* popup = s.timeChallengeResult(1, 5, 8);
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->Run_Time_Label->string(), "1:5");
   EXPECT_EQ(popup->Run_Time_Label->parent(), popup->Time_Box);
@@ -149,7 +140,7 @@ TEST(TimeChallengePopup, ReplayResetsTheRunAndOpensTheChallengeWithoutTheHelpPag
     store.setInt(keys::kTimeChallengeLevel, 3);
     store.setBool(keys::kTimeChallengeHintOn, true);
     store.flush();
-    auto* popup = resultOfRun(s, 2, 41);
+    auto* popup = s.timeChallengeResult(2, 41);
     ASSERT_NE(popup, nullptr);
     s.h.tap(popup->Replay_Item);
 

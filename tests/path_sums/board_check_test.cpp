@@ -5,6 +5,7 @@
 #include "frame/voice_tables.h"
 #include "path_fixture.h"
 #include "path_sums/path_layout.h"
+#include "voice_plays.h"
 
 using namespace path_test;
 using eng::Vec2;
@@ -12,11 +13,7 @@ using eng::Vec2;
 namespace {
 
 struct BoardCheck : PathFixture {
-  int wrongVoices() const {
-    int count = 0;
-    for (size_t i = 0; i < voices::kWrong.size; ++i) count += h.plays(voices::kWrong.lines[i]);
-    return count;
-  }
+  int wrongVoices() const { return test::playsFrom(h, voices::kWrong); }
   std::string hintText() const {
     return board()->hintLabel(1)->string() + " + " + board()->hintLabel(3)->string() + " = " +
            board()->hintLabel(5)->string();

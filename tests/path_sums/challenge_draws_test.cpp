@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <set>
 
-#include "seeded_source.h"
+#include "support/random_sources.h"
 
 using namespace path_rules;
-using path_test::seeded;
+using test::seeded;
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "frame/voice_tables.h"
 #include "path_fixture.h"
 #include "path_sums/learning_puzzles.h"
+#include "voice_plays.h"
 
 using namespace path_test;
 
@@ -30,11 +31,7 @@ struct LearningSeries : PathFixture {
     h.tap(item);
     h.advance(1.2);
   }
-  int startVoices() const {
-    int count = 0;
-    for (size_t i = 0; i < voices::kStartup.size; ++i) count += h.plays(voices::kStartup.lines[i]);
-    return count;
-  }
+  int startVoices() const { return test::playsFrom(h, voices::kStartup); }
   // A wrong full board of the level: the free boxes filled in reverse solution order, which misses row 1
   // on every learning level.
   std::vector<int> wrongFill() const {
@@ -124,9 +121,8 @@ TEST_F(LearningSeries, StarsFollowTheCounterAndTheWrongChecksAndTheBestIsKept) {
     }
     ASSERT_NO_FATAL_FAILURE(solve());
     const int target = c.minutes * 60 + c.seconds;
-    auto counter = [this] { return board()->stopwatchMinutes() * 60 + board()->stopwatchSeconds(); };
-    ASSERT_LE(counter(), target);
-    while (counter() < target) h.advanceTicks(1);
+    ASSERT_LE(stopwatchTotal(), target);
+    while (stopwatchTotal() < target) h.advanceTicks(1);
     check();
     ASSERT_TRUE(board()->isClosed());
     EXPECT_EQ(board()->stars(), c.stars);

@@ -47,55 +47,59 @@ struct AroundAChange : PathFixture, test::TickSweep {
     check();
     ASSERT_TRUE(board()->isClosed());
   }
-  bool onModeMenu() const { return test::is<LevelScreen_2>(h.layer()); }
-  RunState run() const { return RunState(h.settings()); }
-  int best(int mode) const { return h.settings().getInt(keys::runBestStars(kZuzaViva, mode)); }
+  // Solves the run's first board, then presses the back key around the tick the next one is due in,
+  // `nextBoard` seconds after the check, and waits out the fade.
+  template <class Board>
+  void solveThenBack(int mode, double nextBoard) {
+    solved = start<Board>(mode);
+    ASSERT_NE(solved, nullptr);
+    ASSERT_NO_FATAL_FAILURE(solveAndCheck());
+    stars = board()->stars();
+    clock = runKeys().totalSeconds();
+    h.backInTick(eng::ticksFor(nextBoard) + offset());
+    h.advance(1.5);
+  }
+
+  const eng::Layer* solved = nullptr;  // compared only: it may be gone
+  // The board's stars and the run clock at the check.
+  int stars = 0;
+  int clock = 0;
 };
 
 }  // namespace
 
 TEST_P(AroundAChange, TheBackKeyLeavesTheTimeChallengeOrComesInTheFadeToItsNextBoard) {
-  Path_Stage_2* solved = start<Path_Stage_2>(kTimeChallenge);
-  ASSERT_NE(solved, nullptr);
-  ASSERT_NO_FATAL_FAILURE(solveAndCheck());
-  const int stars = board()->stars(), clock = run().totalSeconds();
-  h.backInTick(eng::ticksFor(kNextTimeBoard) + offset());
-  h.advance(1.5);
+  ASSERT_NO_FATAL_FAILURE(solveThenBack<Path_Stage_2>(kTimeChallenge, kNextTimeBoard));
   if (inputFirst()) {
     EXPECT_TRUE(onModeMenu());
-    EXPECT_EQ(run().stars(), 0);
+    EXPECT_EQ(runKeys().stars(), 0);
   } else {
     auto* next = dynamic_cast<Path_Stage_2*>(h.layer());
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next, solved);
     EXPECT_EQ(next->round(), 2);
-    EXPECT_EQ(run().level(), 2);
-    EXPECT_EQ(run().stars(), stars);
-    EXPECT_EQ(run().totalSeconds(), clock);
+    EXPECT_EQ(runKeys().level(), 2);
+    EXPECT_EQ(runKeys().stars(), stars);
+    EXPECT_EQ(runKeys().totalSeconds(), clock);
   }
-  EXPECT_EQ(best(kTimeChallenge), 0);
+  EXPECT_EQ(runBestStars(kTimeChallenge), 0);
 }
 
 TEST_P(AroundAChange, TheBackKeyLeavesTheLightningRunOrComesInTheFadeToItsNextBoard) {
-  Path_Stage_4* solved = start<Path_Stage_4>(kLightning);
-  ASSERT_NE(solved, nullptr);
-  ASSERT_NO_FATAL_FAILURE(solveAndCheck());
-  const int stars = board()->stars(), left = run().totalSeconds();
-  h.backInTick(eng::ticksFor(kNextLightningBoard) + offset());
-  h.advance(1.5);
+  ASSERT_NO_FATAL_FAILURE(solveThenBack<Path_Stage_4>(kLightning, kNextLightningBoard));
   if (inputFirst()) {
     EXPECT_TRUE(onModeMenu());
-    EXPECT_EQ(run().stars(), 0);
+    EXPECT_EQ(runKeys().stars(), 0);
     return;
   }
   auto* next = dynamic_cast<Path_Stage_4*>(h.layer());
   ASSERT_NE(next, nullptr);
   EXPECT_NE(next, solved);
-  EXPECT_EQ(run().level(), 2);
-  EXPECT_EQ(run().stars(), stars);
-  EXPECT_EQ(run().totalSeconds(), left);
+  EXPECT_EQ(runKeys().level(), 2);
+  EXPECT_EQ(runKeys().stars(), stars);
+  EXPECT_EQ(runKeys().totalSeconds(), clock);
   h.advance(kClockStarts + 1.0);
-  EXPECT_LT(run().totalSeconds(), left) << "the count-down goes on";
+  EXPECT_LT(runKeys().totalSeconds(), clock) << "the count-down goes on";
 }
 
 // The pause popup's Replay in the ticks around the old board's clock start (which the popup holds back):
@@ -121,7 +125,7 @@ TEST_P(AroundAChange, APauseReplayAroundTheClockStartGivesTheOldClockNoTickOfThe
     h.advance(1.5);  // the fade
     ASSERT_NE(board(), nullptr);
     EXPECT_NE(h.layer(), old);
-    EXPECT_EQ(run().totalSeconds(), c.startsAt);
+    EXPECT_EQ(runKeys().totalSeconds(), c.startsAt);
     EXPECT_FALSE(Pause_Screen_Active);
   }
 }
@@ -146,7 +150,7 @@ TEST_P(AroundAChange, TheBackKeyLeavesTheRunOrComesAfterTheLastHeartEndedItWithI
     settle();
   }
   check();
-  ASSERT_EQ(run().hearts(), 0);
+  ASSERT_EQ(runKeys().hearts(), 0);
   // The panel ends the run on the tick after its last-heart timer.
   h.backInTick(eng::ticksFor(kLastHeartEnds) + 1 + offset());
   h.advance(1.0);
@@ -154,11 +158,11 @@ TEST_P(AroundAChange, TheBackKeyLeavesTheRunOrComesAfterTheLastHeartEndedItWithI
   const size_t popups = childrenOf<LevelCompleted_LightingChallenge>(lost).size();
   if (inputFirst()) {
     EXPECT_EQ(popups, 0u) << "a run the player left never ends";
-    EXPECT_EQ(best(kLightning), 1);
+    EXPECT_EQ(runBestStars(kLightning), 1);
   } else {
     ASSERT_EQ(popups, 1u);
     EXPECT_EQ(childOf<LevelCompleted_LightingChallenge>(lost)->Stars_Label->string(), std::to_string(stars));
-    EXPECT_EQ(best(kLightning), stars);
+    EXPECT_EQ(runBestStars(kLightning), stars);
   }
 }
 

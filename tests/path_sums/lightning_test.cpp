@@ -29,7 +29,6 @@ struct Lightning : PathFixture {
     popIn();
   }
   int clock() const { return RunState(h.settings()).totalSeconds(); }
-  int counter() const { return board()->stopwatchMinutes() * 60 + board()->stopwatchSeconds(); }
   int bestStars() const { return runBestStars(kLightning); }
   int popups() const { return static_cast<int>(childrenOf<LevelCompleted_LightingChallenge>(h.layer()).size()); }
   LevelCompleted_LightingChallenge* popup() const { return childOf<LevelCompleted_LightingChallenge>(h.layer()); }
@@ -56,11 +55,11 @@ TEST_F(Lightning, ARunEndsAtZeroWithItsPopupOnce) {
   EXPECT_EQ(Path_TimeChallenge_View[0], firstEntry);
   h.advance(2.9);
   EXPECT_EQ(clock(), 60) << "the count-down waits for its start";
-  EXPECT_EQ(counter(), 0) << "and so does the puzzle counter";
+  EXPECT_EQ(stopwatchTotal(), 0) << "and so does the puzzle counter";
   h.advance(0.2);
   ASSERT_NO_FATAL_FAILURE(solve());
   h.advanceTicks(1);
-  EXPECT_EQ(counter(), 60 - clock()) << "the counter runs from the clock start";
+  EXPECT_EQ(stopwatchTotal(), 60 - clock()) << "the counter runs from the clock start";
   check();
   ASSERT_TRUE(board()->isClosed());
   EXPECT_EQ(board()->stars(), 3);

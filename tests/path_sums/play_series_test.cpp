@@ -30,7 +30,6 @@ struct PlaySeries : PathFixture {
     popIn();
   }
   int bestStars(int level) const { return BoardDriver::bestStars(kPlay, level); }
-  int counter() const { return board()->stopwatchMinutes() * 60 + board()->stopwatchSeconds(); }
   int panelClock() const { return RunState(h.settings()).totalSeconds(); }
   int hearts() const { return RunState(h.settings()).hearts(); }
   int levelCount() const { return RunState(h.settings()).level(); }
@@ -125,7 +124,7 @@ TEST_F(PlaySeries, TheClockStartsAt3SecondsAndTheCounterRatesTheBoard3SecondsAhe
     ASSERT_NO_FATAL_FAILURE(solve());
     ASSERT_LT(panelClock(), c.panelSeconds);
     while (panelClock() < c.panelSeconds) h.advanceTicks(1);
-    EXPECT_EQ(counter(), c.panelSeconds + 3);
+    EXPECT_EQ(stopwatchTotal(), c.panelSeconds + 3);
     check();
     ASSERT_TRUE(board()->isClosed());
     EXPECT_EQ(board()->stars(), c.stars);
@@ -148,7 +147,7 @@ TEST_F(PlaySeries, EachWrongCheckTakesAHeartAndTheLastOneLosesTheLevelAtOnce) {
     EXPECT_FALSE(board()->isClosed());
   }
   h.advance(5.0);
-  const int shownAtLoss = counter();
+  const int shownAtLoss = stopwatchTotal();
   const int clockAtLoss = panelClock();
   ASSERT_GT(clockAtLoss, 0);
   check();
@@ -174,7 +173,7 @@ TEST_F(PlaySeries, EachWrongCheckTakesAHeartAndTheLastOneLosesTheLevelAtOnce) {
   h.drag(board()->numberTile(2), releaseOver(2), 0.2);
   h.advance(3.0);
   EXPECT_EQ(board()->numberTile(2)->position(), home);
-  EXPECT_EQ(counter(), shownAtLoss);
+  EXPECT_EQ(stopwatchTotal(), shownAtLoss);
   EXPECT_EQ(panelClock(), clockAtLoss);
   EXPECT_FALSE(isOpen(board()->hintPanel()));
   board()->Done_Action();

@@ -6,10 +6,10 @@
 #include <set>
 
 #include "path_sums/learning_puzzles.h"
-#include "seeded_source.h"
+#include "support/random_sources.h"
 
 using namespace path_rules;
-using path_test::seeded;
+using test::seeded;
 
 namespace {
 

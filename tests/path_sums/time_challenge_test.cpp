@@ -29,8 +29,6 @@ struct TimeChallenge : PathFixture {
     popIn();
   }
   int clock() const { return RunState(h.settings()).totalSeconds(); }
-  int counter() const { return board()->stopwatchMinutes() * 60 + board()->stopwatchSeconds(); }
-  int bestTotal() const { return h.settings().getInt(keys::runBestStars(kZuzaViva, kTimeChallenge)); }
 };
 
 }  // namespace
@@ -59,8 +57,8 @@ TEST_F(TimeChallenge, ARunOfThreeDistinctBoardsEndsInItsPopupWithTheBestTotal) {
       expectAt(board()->sumBox(2), {756, 478});
 
       ASSERT_NO_FATAL_FAILURE(solve());
-      while (counter() < solvedAt[round - 1]) h.advanceTicks(1);
-      runTime += counter() - 3;  // the clock starts 3.0 s after the build
+      while (stopwatchTotal() < solvedAt[round - 1]) h.advanceTicks(1);
+      runTime += stopwatchTotal() - 3;  // the clock starts 3.0 s after the build
       check();
       ASSERT_TRUE(board()->isClosed());
       EXPECT_EQ(board()->stars(), round == 1 ? 2 : 3);
@@ -88,7 +86,7 @@ TEST_F(TimeChallenge, ARunOfThreeDistinctBoardsEndsInItsPopupWithTheBestTotal) {
     const RunState run(h.settings());
     EXPECT_EQ(run.stars(), 8);
     EXPECT_EQ(run.level(), 3) << "not raised after the last board";
-    EXPECT_EQ(bestTotal(), std::max(storedBest, 8));
+    EXPECT_EQ(runBestStars(kTimeChallenge), std::max(storedBest, 8));
     EXPECT_TRUE(lockOpen(8));
     EXPECT_EQ(Path_Stage_2_Completed, 0);
     EXPECT_FALSE(h.settings().hasUnflushedChanges());
@@ -162,5 +160,5 @@ TEST_F(TimeChallenge, TheBackKeyLeavesTheRunAndStoresNothing) {
   h.advance(8.0);
   EXPECT_NE(dynamic_cast<LevelScreen_2*>(h.layer()), nullptr);
   EXPECT_FALSE(lockOpen(8));
-  EXPECT_EQ(bestTotal(), 0);
+  EXPECT_EQ(runBestStars(kTimeChallenge), 0);
 }

@@ -6,10 +6,10 @@
 #include <map>
 #include <numeric>
 
-#include "seeded_source.h"
+#include "support/random_sources.h"
 
 using namespace path_rules;
-using path_test::seeded;
+using test::seeded;
 
 TEST(TrayOrder, EachTileGetsItsOwnSlot) {
   for (int count : {3, 4}) {

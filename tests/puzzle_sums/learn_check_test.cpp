@@ -3,6 +3,7 @@
 
 #include "frame/voice_tables.h"
 #include "learn_fixture.h"
+#include "voice_plays.h"
 
 using namespace subtract_test;
 
@@ -13,11 +14,7 @@ struct LearnCheck : LearnFixture {
     LearnFixture::SetUp();
     ASSERT_NO_FATAL_FAILURE(open(3));  // blanks 2, 4, 6, 10, 14
   }
-  int wrongVoices() const {
-    int count = 0;
-    for (size_t i = 0; i < voices::kWrong.size; ++i) count += h.plays(voices::kWrong.lines[i]);
-    return count;
-  }
+  int wrongVoices() const { return test::playsFrom(h, voices::kWrong); }
   void requestHint() {
     h.tap(Sub_Learn_LeftPanel->Hint_Button);
     h.advanceTicks(2);

@@ -8,6 +8,7 @@
 #include "frame/pause_screen.h"
 #include "learn_fixture.h"
 #include "puzzle_sums/subtract_lightning.h"
+#include "scene_queries.h"
 
 using namespace subtract_test;
 
@@ -15,21 +16,15 @@ namespace {
 
 struct Lightning : LearnFixture {
   Subtract_Lightning* run() const { return dynamic_cast<Subtract_Lightning*>(h.layer()); }
-  RunState keys() const { return RunState(h.settings()); }
 
   void start(int minutes, int seconds) {
-    keys().startLightningRun();
-    keys().setClock(minutes, seconds);
+    runKeys().startLightningRun();
+    runKeys().setClock(minutes, seconds);
     h.run(Subtract_Lightning::scene());
     ASSERT_NE(run(), nullptr);
     ASSERT_NO_FATAL_FAILURE(waitForTouch());
   }
-  int popups() const {
-    int count = 0;
-    for (const auto& child : run()->children())
-      count += dynamic_cast<LevelCompleted_LightingChallenge*>(child.get()) != nullptr;
-    return count;
-  }
+  int popups() const { return static_cast<int>(test::childrenOf<LevelCompleted_LightingChallenge>(run()).size()); }
   int best() const { return runBestStars(number(Mode::Lightning)); }
   // A full board, wrong: the first two tiles on each other's slots.
   void wrongCheck() {
@@ -67,8 +62,8 @@ TEST_F(Lightning, ASolveStopsTheClockFliesTheStarsAndTheNextPuzzleFollows) {
   check();
   ASSERT_TRUE(first->isClosed());
   EXPECT_EQ(first->stars(), 3);
-  EXPECT_EQ(keys().level(), 2);
-  const int left = keys().totalSeconds();
+  EXPECT_EQ(runKeys().level(), 2);
+  const int left = runKeys().totalSeconds();
   // Pause during the 5 s before the next puzzle: Play does not start the stopped clock.
   h.tap(Sub_Lightning_LeftPanel->Pause_Button);
   h.advance(0.5);
@@ -76,15 +71,15 @@ TEST_F(Lightning, ASolveStopsTheClockFliesTheStarsAndTheNextPuzzleFollows) {
   ASSERT_NE(pause, nullptr);
   h.tap(pause->Play_Item);
   h.advance(3.0);
-  EXPECT_EQ(keys().totalSeconds(), left);
-  EXPECT_EQ(keys().stars(), 3) << "the stars land before the next puzzle";
+  EXPECT_EQ(runKeys().totalSeconds(), left);
+  EXPECT_EQ(runKeys().stars(), 3) << "the stars land before the next puzzle";
   h.advance(2.0);
   ASSERT_NE(run(), nullptr);
   EXPECT_NE(run(), first) << "the next puzzle 5.0 s after the solve";
   ASSERT_NO_FATAL_FAILURE(waitForTouch());
-  EXPECT_EQ(keys().totalSeconds(), left) << "the count-down stood through the entry";
+  EXPECT_EQ(runKeys().totalSeconds(), left) << "the count-down stood through the entry";
   h.advance(1.05);
-  EXPECT_EQ(keys().totalSeconds(), left - 1);
+  EXPECT_EQ(runKeys().totalSeconds(), left - 1);
 }
 
 TEST_F(Lightning, ARunThatRunsOutOfTimeEndsOnceWithItsPopup) {
@@ -104,8 +99,8 @@ TEST_F(Lightning, ARunThatRunsOutOfTimeEndsOnceWithItsPopup) {
   LevelCompleted_LightingChallenge* popup = childOf<LevelCompleted_LightingChallenge>(last);
   EXPECT_EQ(popup->zOrder(), 10000000);
   EXPECT_EQ(best(), 3);
-  EXPECT_EQ(keys().level(), 2) << "1 + the puzzles solved";
-  EXPECT_EQ(keys().totalSeconds(), 0);
+  EXPECT_EQ(runKeys().level(), 2) << "1 + the puzzles solved";
+  EXPECT_EQ(runKeys().totalSeconds(), 0);
   EXPECT_FALSE(h.settings().hasUnflushedChanges());
   // A second end changes nothing.
   last->TouchOff();
@@ -116,14 +111,14 @@ TEST_F(Lightning, ARunThatLosesItsHeartsEndsThreeSecondsAfterTheLast) {
   h.settings().setInt(keys::runBestStars(kDoruduRedi, 4), 1);
   ASSERT_NO_FATAL_FAILURE(start(1, 0));
   ASSERT_NO_FATAL_FAILURE(wrongCheck());
-  EXPECT_EQ(keys().hearts(), 2);
+  EXPECT_EQ(runKeys().hearts(), 2);
   EXPECT_EQ(run()->wrongChecks(), 1);
   EXPECT_EQ(Sub_Lightning_LeftPanel->Hint_Active, 0) << "no hint in a lightning run";
   for (int h2 = 1; h2 >= 0; --h2) {
     h.tap(tileOf(run(), run()->puzzle()->blanks().back()));
     settle();
     check();
-    EXPECT_EQ(keys().hearts(), h2);
+    EXPECT_EQ(runKeys().hearts(), h2);
   }
   // The last heart closes the board at once; the run ends 3.0 s later.
   EXPECT_TRUE(run()->isClosed());
@@ -133,7 +128,7 @@ TEST_F(Lightning, ARunThatLosesItsHeartsEndsThreeSecondsAfterTheLast) {
   h.advance(3.1);
   EXPECT_EQ(popups(), 1);
   EXPECT_TRUE(run()->isRunOver());
-  EXPECT_EQ(keys().hearts(), 3) << "the popup's build gives the next run its hearts";
+  EXPECT_EQ(runKeys().hearts(), 3) << "the popup's build gives the next run its hearts";
   EXPECT_EQ(best(), 1) << "a run of no stars keeps a better best";
   h.advance(6.0);
   EXPECT_EQ(popups(), 1);

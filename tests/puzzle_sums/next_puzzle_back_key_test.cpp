@@ -18,8 +18,6 @@ constexpr int kTimeChallenge = 2;
 constexpr int kLightning = 4;
 
 struct BackAroundTheNextPuzzle : LearnFixture, test::TickSweep {
-  RunState keys() const { return RunState(h.settings()); }
-
   // Solves the first puzzle of the run, then presses the back key around the tick the next one is due in.
   template <class Screen>
   void solveThenBack() {
@@ -35,8 +33,6 @@ struct BackAroundTheNextPuzzle : LearnFixture, test::TickSweep {
     h.backInTick(eng::ticksFor(kNextPuzzle) + offset());
     h.advance(1.5);
   }
-  bool onModeMenu() const { return test::is<LevelScreen_2>(h.layer()); }
-  int best(int mode) const { return h.settings().getInt(keys::runBestStars(kDoruduRedi, mode)); }
 
   const eng::Layer* solved = nullptr;  // compared only: it may be gone
   int stars = 0;
@@ -48,38 +44,38 @@ TEST_P(BackAroundTheNextPuzzle, TheTimeChallengeIsLeftOrGoesOnToPuzzleTwoWithIts
   ASSERT_NO_FATAL_FAILURE(solveThenBack<Subtract_TimeChallenge>());
   if (inputFirst()) {
     EXPECT_TRUE(onModeMenu());
-    EXPECT_EQ(keys().stars(), 0);
-    EXPECT_EQ(keys().totalSeconds(), 0);
+    EXPECT_EQ(runKeys().stars(), 0);
+    EXPECT_EQ(runKeys().totalSeconds(), 0);
   } else {
     auto* next = dynamic_cast<Subtract_TimeChallenge*>(h.layer());
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next, solved);
-    EXPECT_EQ(keys().level(), 2);
-    EXPECT_EQ(keys().stars(), stars);
+    EXPECT_EQ(runKeys().level(), 2);
+    EXPECT_EQ(runKeys().stars(), stars);
   }
-  EXPECT_EQ(best(kTimeChallenge), 0);
+  EXPECT_EQ(runBestStars(kTimeChallenge), 0);
   EXPECT_EQ(h.settings().getInt(keys::timeHighScoreSeconds(kDoruduRedi)), 0);
 }
 
 TEST_P(BackAroundTheNextPuzzle, ALightningRunIsLeftOrGoesOnCountingDownWithItsStars) {
-  keys().startLightningRun();
+  runKeys().startLightningRun();
   ASSERT_NO_FATAL_FAILURE(solveThenBack<Subtract_Lightning>());
   if (inputFirst()) {
     EXPECT_TRUE(onModeMenu());
-    EXPECT_EQ(keys().stars(), 0);
+    EXPECT_EQ(runKeys().stars(), 0);
     return;
   }
   auto* next = dynamic_cast<Subtract_Lightning*>(h.layer());
   ASSERT_NE(next, nullptr);
   EXPECT_NE(next, solved);
-  EXPECT_EQ(keys().level(), 2);
-  EXPECT_EQ(keys().stars(), stars);
+  EXPECT_EQ(runKeys().level(), 2);
+  EXPECT_EQ(runKeys().stars(), stars);
   ASSERT_NO_FATAL_FAILURE(waitForTouch());
-  const int left = keys().totalSeconds();
+  const int left = runKeys().totalSeconds();
   EXPECT_GT(left, 0);
   h.advance(2.0);
-  EXPECT_LT(keys().totalSeconds(), left) << "the count-down goes on";
-  EXPECT_EQ(best(kLightning), 0) << "nothing is kept before the run ends";
+  EXPECT_LT(runKeys().totalSeconds(), left) << "the count-down goes on";
+  EXPECT_EQ(runBestStars(kLightning), 0) << "nothing is kept before the run ends";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ticks, BackAroundTheNextPuzzle, test::ticksAroundChange(), test::sweepName);

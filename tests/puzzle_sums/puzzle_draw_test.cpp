@@ -4,26 +4,14 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
-#include <random>
 #include <set>
 #include <vector>
 
+#include "support/random_sources.h"
+
 using namespace subtract_rules;
-
-namespace {
-
-rules::RandomSource sequence(std::vector<std::uint32_t> values) {
-  auto next = std::make_shared<size_t>(0);
-  return [values, next]() { return *next < values.size() ? values[(*next)++] : 0u; };
-}
-
-rules::RandomSource seeded(std::uint32_t seed) {
-  auto engine = std::make_shared<std::mt19937>(seed);
-  return [engine] { return static_cast<std::uint32_t>((*engine)()); };
-}
-
-}  // namespace
+using test::seeded;
+using test::sequence;
 
 TEST(TimeChallengeDraw, ThreePuzzlesOfARunDiffer) {
   std::array<int, 3> history{};

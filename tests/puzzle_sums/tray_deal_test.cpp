@@ -4,20 +4,15 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
-#include <random>
 #include <set>
 #include <vector>
 
+#include "support/random_sources.h"
+
 using namespace subtract_rules;
+using test::sequence;
 
 namespace {
-
-// Hands out the given values in turn, then zeros.
-rules::RandomSource sequence(std::vector<std::uint32_t> values) {
-  auto next = std::make_shared<size_t>(0);
-  return [values, next]() { return *next < values.size() ? values[(*next)++] : 0u; };
-}
 
 std::vector<int> sorted(std::vector<int> slots) {
   std::sort(slots.begin(), slots.end());

@@ -19,6 +19,7 @@
 #include "shape_board/shape_series_level.h"
 #include "shape_board/shapes_play.h"
 #include "shape_board/shapes_stage_1.h"
+#include "voice_plays.h"
 
 namespace shape_test {
 
@@ -133,11 +134,10 @@ struct SeriesFixture : ShapeDriver {
   // Advances until the level clock reads m:ss; when exact, it must not be past that already.
   void waitForClock(int minutes, int seconds, bool exact = true) {
     const int target = minutes * 60 + seconds;
-    auto now = [this] { return driven()->stopwatchMinutes() * 60 + driven()->stopwatchSeconds(); };
     if (exact) {
-      ASSERT_LE(now(), target) << "the level took longer than the time asked for";
+      ASSERT_LE(stopwatchTotal(), target) << "the level took longer than the time asked for";
     }
-    while (now() < target) h.advanceTicks(1);
+    while (stopwatchTotal() < target) h.advanceTicks(1);
   }
 
   // The popup of the level just ended, once it has unfolded and its buttons can be hit.
@@ -155,11 +155,7 @@ struct SeriesFixture : ShapeDriver {
 
   int stored(const char* key) const { return h.settings().getInt(key); }
 
-  int voicesPlayed(const voices::Table& table) const {
-    int count = 0;
-    for (size_t i = 0; i < table.size; ++i) count += h.plays(table.lines[i]);
-    return count;
-  }
+  int voicesPlayed(const voices::Table& table) const { return test::playsFrom(h, table); }
   int startVoices() const { return voicesPlayed(voices::kStartup); }
 };
 

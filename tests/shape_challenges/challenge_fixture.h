@@ -28,7 +28,6 @@ struct ChallengeFixture : SeriesFixture {
 
   // The run clock of the keys, in seconds.
   int runSeconds() const { return stored(keys::kTimeChallengeM) * 60 + stored(keys::kTimeChallengeS); }
-  int levelSeconds() const { return driven()->stopwatchMinutes() * 60 + driven()->stopwatchSeconds(); }
 };
 
 }  // namespace shape_test

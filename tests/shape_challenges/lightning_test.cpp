@@ -10,6 +10,7 @@
 #include "frame/run_state.h"
 #include "frame/text_format.h"
 #include "help/help_screen.h"
+#include "scene_queries.h"
 #include "shape_challenges/shapes_lightning_challenge.h"
 
 using namespace shape_test;
@@ -30,7 +31,6 @@ struct Lightning : ChallengeFixture {
   Shapes_Lightning_Challenge* board() const { return running<Shapes_Lightning_Challenge>(); }
   int best() const { return runBestStars(kLightning); }
   void storeBest(int stars) { h.settings().setInt(keys::runBestStars(kShapeSums, kLightning), stars); }
-  RunState run() const { return RunState(h.settings()); }
 
   // The board's counters as it starts: its stage, three hearts, the run's stars.
   void expectBoardStart(int stage, int runStars) {
@@ -42,11 +42,10 @@ struct Lightning : ChallengeFixture {
     EXPECT_EQ(left_panel_lives->Level_Label->string(), textf("%d", stage));
     EXPECT_EQ(left_panel_lives->Lives_Label->string(), "x 3");
     EXPECT_EQ(left_panel_lives->First_Label->string(), textf("x %d", runStars));
-    EXPECT_EQ(run().hearts(), 3);
-    EXPECT_EQ(run().level(), stage);
+    EXPECT_EQ(runKeys().hearts(), 3);
+    EXPECT_EQ(runKeys().level(), stage);
   }
 
-  // After a solved board: the next one comes after as many seconds as it earned, through the fade.
   // The next board is asked for as many seconds after the check (tapped just now) as given, and runs once
   // its fade is over.
   void expectNextBoardAfter(double seconds) {
@@ -58,10 +57,7 @@ struct Lightning : ChallengeFixture {
   }
 
   int popupsOn(const eng::Node* layer) const {
-    int count = 0;
-    for (const auto& child : layer->children())
-      count += dynamic_cast<LevelCompleted_LightingChallenge*>(child.get()) != nullptr;
-    return count;
+    return static_cast<int>(test::childrenOf<LevelCompleted_LightingChallenge>(layer).size());
   }
 };
 
@@ -75,19 +71,19 @@ TEST_F(Lightning, ARunThatRunsOutOfTimeEndsOnceWithItsPopupAndTheBestStars) {
   expectAt(board()->dropSlot(1), {239, 556}, "slot 1");
   expectAt(board()->sumBadge(3), {411, 395}, "group 3's sum badge");
   ASSERT_NO_FATAL_FAILURE(waitForTouch());
-  EXPECT_EQ(run().totalSeconds(), 60);
+  EXPECT_EQ(runKeys().totalSeconds(), 60);
   ASSERT_NO_FATAL_FAILURE(solveAfter(1));
   EXPECT_EQ(board()->boardStars(), 2);
   EXPECT_EQ(Total_Stars_Shape_Level_4, 2);
   EXPECT_EQ(best(), 2);
-  const int left = run().totalSeconds();
+  const int left = runKeys().totalSeconds();
   ASSERT_NO_FATAL_FAILURE(expectNextBoardAfter(2));
 
   ASSERT_NO_FATAL_FAILURE(expectBoardStart(2, 2));
-  EXPECT_EQ(run().totalSeconds(), left);  // the clock stands still between boards
+  EXPECT_EQ(runKeys().totalSeconds(), left);  // the clock stands still between boards
   ASSERT_NO_FATAL_FAILURE(waitForTouch());
   Shapes_Lightning_Challenge* last = board();
-  while (run().totalSeconds() > 0) h.advanceTicks(1);
+  while (runKeys().totalSeconds() > 0) h.advanceTicks(1);
   EXPECT_EQ(last->resultPopup(), nullptr);
   h.advanceTicks(1);
   LevelCompleted_LightingChallenge* popup = last->resultPopup();
@@ -126,12 +122,12 @@ TEST_F(Lightning, TheThirdWrongTickTakesTheLastHeartAndEndsTheRunThreeSecondsLat
   ASSERT_NO_FATAL_FAILURE(checkAgain());
   ASSERT_NO_FATAL_FAILURE(checkAgain());
   EXPECT_EQ(board()->hearts(), 0);
-  EXPECT_EQ(run().hearts(), 0);
+  EXPECT_EQ(runKeys().hearts(), 0);
   // Nothing more is taken at once: touch, the tick and the clock are off.
   EXPECT_TRUE(driven()->isClosed());
   EXPECT_FALSE(driven()->isTouchEnabled());
   EXPECT_FALSE(driven()->tickMenu()->isEnabled());
-  const int left = run().totalSeconds();
+  const int left = runKeys().totalSeconds();
   const eng::Vec2 before = driven()->numberTile(1)->position();
   h.drag(driven()->numberTile(1), {500, 100}, 0.3);
   EXPECT_FLOAT_EQ(driven()->numberTile(1)->position().x, before.x);
@@ -141,7 +137,7 @@ TEST_F(Lightning, TheThirdWrongTickTakesTheLastHeartAndEndsTheRunThreeSecondsLat
   EXPECT_EQ(lost->resultPopup(), nullptr);
   h.advance(0.05);
   ASSERT_NE(lost->resultPopup(), nullptr);
-  EXPECT_EQ(run().totalSeconds(), left);
+  EXPECT_EQ(runKeys().totalSeconds(), left);
   EXPECT_EQ(lost->resultPopup()->Hearts_Label->string(), "0/3");
   EXPECT_EQ(lost->resultPopup()->Levels_Label->string(), "1");
   EXPECT_EQ(lost->resultPopup()->Stars_Label->string(), "0");
@@ -174,9 +170,9 @@ TEST_F(Lightning, AfterStageFourteenTheRunGoesOnAtStageOneWithANewMinute) {
   RunState(h.settings()).setStars(20);
   h.run(Shapes_Lightning_Challenge::scene());
   ASSERT_NO_FATAL_FAILURE(expectBoardStart(1, 20));
-  EXPECT_EQ(run().totalSeconds(), 60);
+  EXPECT_EQ(runKeys().totalSeconds(), 60);
   EXPECT_EQ(Total_Stars_Shape_Level_4, 0);
-  EXPECT_EQ(run().stars(), 20);  // the panel's count goes on
+  EXPECT_EQ(runKeys().stars(), 20);  // the panel's count goes on
 }
 
 // Every opener starts its run at 1:00 with no stars counted and three hearts; Replay and the help page from
@@ -227,8 +223,8 @@ TEST_F(Lightning, TheOpenersOfARun) {
     h.advanceTicks(1);
     ASSERT_NO_FATAL_FAILURE(expectBoardStart(c.stage, 0));
     ASSERT_NO_FATAL_FAILURE(waitForTouch());
-    EXPECT_EQ(run().totalSeconds(), 60);
-    EXPECT_EQ(run().stars(), 0);
+    EXPECT_EQ(runKeys().totalSeconds(), 60);
+    EXPECT_EQ(runKeys().stars(), 0);
     EXPECT_EQ(Shape_Lightining_Which_Level, 2);
     EXPECT_EQ(Total_Stars_Shape_Level_4, 0);
   }
@@ -238,7 +234,7 @@ TEST_F(Lightning, ALeftoverHintRequestIsClearedAndShowsNothing) {
   RunState(h.settings()).setHintRequested(true);
   h.run(Shapes_Lightning_Challenge::scene());
   h.advanceTicks(1);
-  EXPECT_FALSE(run().hintRequested());
+  EXPECT_FALSE(runKeys().hintRequested());
   EXPECT_FALSE(isOpen(driven()->shortHintBubble()));
   EXPECT_FALSE(isOpen(driven()->equationHintBubble()));
   EXPECT_EQ(h.plays("tap.mp3"), 0);

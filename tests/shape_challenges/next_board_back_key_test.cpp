@@ -22,8 +22,6 @@ constexpr int kPlaySeriesLock = 8;
 struct BackAroundTheNextBoard : ChallengeFixture, test::TickSweep {
   // The back key `offset` ticks from the tick the next board is due in: `seconds` after the solve.
   void backAroundTheNextBoard(int seconds) { h.backInTick(eng::ticksFor(seconds) + offset()); }
-  bool onModeMenu() const { return test::is<LevelScreen_2>(h.layer()); }
-  RunState run() const { return RunState(h.settings()); }
 };
 
 }  // namespace
@@ -51,7 +49,7 @@ TEST_P(BackAroundTheNextBoard, TheTimeChallengeIsLeftOrGoesOnToLevelTwoWithItsSt
     EXPECT_EQ(runSeconds(), clock);  // the clock has not started again yet
   }
   // No record of an unfinished run.
-  EXPECT_EQ(stored(keys::runBestStars(kShapeSums, kTimeChallenge).c_str()), 0);
+  EXPECT_EQ(runBestStars(kTimeChallenge), 0);
   EXPECT_EQ(stored(keys::timeHighScoreSeconds(kShapeSums).c_str()), 0);
   EXPECT_FALSE(lockOpen(kPlaySeriesLock));
 }
@@ -69,20 +67,20 @@ TEST_P(BackAroundTheNextBoard, ALightningRunIsLeftOrGoesOnCountingDownWithItsSta
   h.advance(1.5);
   if (inputFirst()) {
     EXPECT_TRUE(onModeMenu());
-    EXPECT_EQ(run().stars(), 0);
+    EXPECT_EQ(runKeys().stars(), 0);
   } else {
     auto* next = running<Shapes_Lightning_Challenge>();
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->stage().number, 2);
     EXPECT_EQ(Total_Stars_Shape_Level_4, stars);
     ASSERT_NO_FATAL_FAILURE(waitForTouch());
-    const int left = run().totalSeconds();
+    const int left = runKeys().totalSeconds();
     EXPECT_GT(left, 0);
     h.advance(2.0);
-    EXPECT_LT(run().totalSeconds(), left);  // the count-down runs
+    EXPECT_LT(runKeys().totalSeconds(), left);  // the count-down runs
   }
   // The run's best stars were kept when the board was solved.
-  EXPECT_EQ(stored(keys::runBestStars(kShapeSums, kLightning).c_str()), stars);
+  EXPECT_EQ(runBestStars(kLightning), stars);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ticks, BackAroundTheNextBoard, test::ticksAroundChange(), test::sweepName);

@@ -24,7 +24,6 @@ struct TimeChallenge : ChallengeFixture {
   }
 
   Shapes_Time_Challenge* challenge() const { return running<Shapes_Time_Challenge>(); }
-  int bestTotal() const { return stored(keys::runBestStars(kShapeSums, kTimeChallenge).c_str()); }
   void storeBestTotal(int total) { h.settings().setInt(keys::runBestStars(kShapeSums, kTimeChallenge), total); }
 
   // The level shown on the panel, its run total and its furniture, as each level starts.
@@ -79,7 +78,7 @@ TEST_F(TimeChallenge, ThreeLevelsEndInThePopupWithTheBestTotalAndThePlaySeriesOp
     EXPECT_EQ(Total_Stars_Shape_Level_2, total);
     EXPECT_EQ(Shape_Time_Which_Level, level + 1);
     // The panel's clock counted the level from its touch-on, like the level's stopwatch.
-    runClock += levelSeconds();
+    runClock += stopwatchTotal();
     EXPECT_EQ(runSeconds(), runClock);
     if (level < 3) {
       ASSERT_NO_FATAL_FAILURE(expectNextLevelAfter(plan.stars, scene));
@@ -88,9 +87,9 @@ TEST_F(TimeChallenge, ThreeLevelsEndInThePopupWithTheBestTotalAndThePlaySeriesOp
 
   Shapes_Time_Challenge* last = challenge();
   h.advance(4.0 - 1.0 / 60);
-  EXPECT_EQ(bestTotal(), 4);
+  EXPECT_EQ(runBestStars(kTimeChallenge), 4);
   h.advance(1.0 / 60);
-  EXPECT_EQ(bestTotal(), 6);
+  EXPECT_EQ(runBestStars(kTimeChallenge), 6);
   EXPECT_FALSE(lockOpen(kPlaySeriesLock));
   EXPECT_EQ(last->resultPopup(), nullptr);
   h.advance(0.5);
@@ -124,9 +123,9 @@ TEST_F(TimeChallenge, ALastLevelBelowTheBestKeepsTheBestAndLevelTwoAndThreeShowT
   h.run(Shapes_Time_Challenge::scene());
   ASSERT_NO_FATAL_FAILURE(expectLevelStart(3, 2));
   ASSERT_NO_FATAL_FAILURE(solveAfter(0));
-  const int runClock = 65 + levelSeconds();
+  const int runClock = 65 + stopwatchTotal();
   h.advance(4.5);
-  EXPECT_EQ(bestTotal(), 7);
+  EXPECT_EQ(runBestStars(kTimeChallenge), 7);
   ASSERT_NE(challenge()->resultPopup(), nullptr);
   EXPECT_EQ(challenge()->resultPopup()->Stars_Label->string(), "5/9");
   EXPECT_EQ(challenge()->resultPopup()->Run_Time_Label->string(), textf("%d:%d", runClock / 60, runClock % 60));
@@ -139,7 +138,7 @@ TEST_F(TimeChallenge, ARunPastNinetyNineMinutesIsRecordedAndShownAsItsTime) {
   h.settings().setInt(keys::kTimeChallengeS, 58);
   h.run(Shapes_Time_Challenge::scene());
   ASSERT_NO_FATAL_FAILURE(solveAfter(0, 0, 7));
-  const int runClock = 99 * 60 + 58 + levelSeconds();
+  const int runClock = 99 * 60 + 58 + stopwatchTotal();
   ASSERT_GE(runClock, 100 * 60 + 5);
   EXPECT_EQ(runSeconds(), runClock);
   h.advance(4.5);
@@ -219,7 +218,7 @@ TEST_F(TimeChallenge, LeavingBeforeThePopupKeepsNoRecordAndTheNextRunStartsAtLev
   h.back();
   h.advance(5.0);
   EXPECT_NE(dynamic_cast<LevelScreen_2*>(h.layer()), nullptr);
-  EXPECT_EQ(bestTotal(), 1);
+  EXPECT_EQ(runBestStars(kTimeChallenge), 1);
   EXPECT_FALSE(lockOpen(kPlaySeriesLock));
 
   // Opened again (say through a replay that sets nothing), the run starts over.

@@ -5,8 +5,11 @@
 #include "eng/director.h"
 #include "frame/game_mode.h"
 #include "frame/game_state.h"
+#include "frame/level_screen_2.h"
+#include "frame/run_state.h"
 #include "frame/settings_keys.h"
 #include "harness.h"
+#include "scene_queries.h"
 
 namespace test {
 
@@ -66,6 +69,11 @@ struct BoardDriver : ::testing::Test {
     return h.settings().getInt(keys::levelBestStars(number(game), mode, level));
   }
   int runBestStars(int mode) const { return h.settings().getInt(keys::runBestStars(number(game), mode)); }
+  // The run keys as the store holds them now.
+  RunState runKeys() const { return RunState(h.settings()); }
+  // The board's stopwatch in seconds.
+  int stopwatchTotal() const { return driven()->stopwatchMinutes() * 60 + driven()->stopwatchSeconds(); }
+  bool onModeMenu() const { return is<LevelScreen_2>(h.layer()); }
 
   Harness h;
   Game game;

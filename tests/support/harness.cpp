@@ -1,5 +1,7 @@
 #include "harness.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -79,11 +81,20 @@ void Harness::back() {
 }
 
 void Harness::backInTick(int64_t ticks) {
+  // Too small a count would ask for a negative advance, which passes unseen.
+  if (ticks < 1) {
+    ADD_FAILURE() << "the back key can land in the next tick at the soonest, not " << ticks;
+    return;
+  }
   host_.advanceTicks(ticks - 1);
   back();
 }
 
 void Harness::tapReleasedInTick(const eng::Node* node, int64_t ticks) {
+  if (ticks < 2) {
+    ADD_FAILURE() << "a tap's release can land in the second tick from now at the soonest, not " << ticks;
+    return;
+  }
   host_.advanceTicks(ticks - 2);
   tap(node);
 }
